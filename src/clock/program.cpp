@@ -1,0 +1,41 @@
+#include "clock/program.h"
+
+#include "forms/frm_bg.h"
+#include "forms/frm_hms.h"
+#include "forms/frm_main.h"
+#include "forms/frm_menu.h"
+
+namespace quorvel {
+
+Program::Program(Toolkit& toolkit) : toolkit_(toolkit) {}
+
+// Members go in reverse order: the menu, the square, the characters, then the main window.
+Program::~Program() = default;
+
+void Program::Start() { frmMain().Load(); }
+
+FrmMain& Program::frmMain() {
+  if (!main_) main_ = std::make_unique<FrmMain>(*this);
+  return *main_;
+}
+
+FrmHMS& Program::CharWindows(int index) {
+  auto& slot = characters_.at(static_cast<std::size_t>(index));
+  if (!slot) slot = std::make_unique<FrmHMS>(*this);
+  return *slot;
+}
+
+FrmBG& Program::frmBG() {
+  if (!background_) {
+    background_ = std::make_unique<FrmBG>(*this);
+    background_->Load();
+  }
+  return *background_;
+}
+
+FrmMenu& Program::frmMenu() {
+  if (!menu_) menu_ = std::make_unique<FrmMenu>(*this);
+  return *menu_;
+}
+
+}  // namespace quorvel

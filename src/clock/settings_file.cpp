@@ -1,0 +1,31 @@
+#include "clock/settings_file.h"
+
+#include "platform/platform.h"
+
+namespace quorvel {
+namespace {
+
+// The profile function copies at most one less than the buffer it is given.
+constexpr std::size_t kReadBufferSize = 511;
+
+std::string CurrentPath(const Toolkit& toolkit) {
+  return SettingsFilePath(toolkit.AppFolder(), toolkit.PathSeparator());
+}
+
+}  // namespace
+
+std::string SettingsFilePath(const std::string& folder, char separator) {
+  if (!folder.empty() && folder.back() == separator) return folder + kSettingsFileName;
+  return folder + separator + kSettingsFileName;
+}
+
+std::string ReadSetting(Toolkit& toolkit, const std::string& section, const std::string& key) {
+  return toolkit.GetProfileString(section, key, "", kReadBufferSize, CurrentPath(toolkit));
+}
+
+void WriteSetting(Toolkit& toolkit, const std::string& section, const std::string& key,
+                  const std::string& value) {
+  toolkit.WriteProfileString(section, key, value, CurrentPath(toolkit));
+}
+
+}  // namespace quorvel

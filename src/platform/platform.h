@@ -1,0 +1,289 @@
+// The forms toolkit the clock stands on. The core (clock/, forms/) sees only this header; each
+// backend (win32/, qt/, and the fake in tests/) implements it. Operations are small and literal:
+// the backend carries them out, the core decides when and with what.
+//
+// Units: window geometry is in twips (single precision), picture-box measures and pixels are in
+// pixels. Colours are 0x00BBGGRR. All text is UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+using Colour = std::int32_t;
+
+// A native region made by Toolkit::CreatePolyPolygonRegion; 0 means none. Once handed to a
+// window with Window::SetRegion it belongs to that window, which releases it when it gets its
+// next region or is destroyed.
+using RegionHandle = std::uintptr_t;
+
+struct RegionPoint {
+  std::int32_t x;
+  std::int32_t y;
+  bool operator==(const RegionPoint& o) const { return x == o.x && y == o.y; }
+};
+
+// Mouse buttons and modifier bits as the forms report them.
+enum MouseButton : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+enum ModifierBit : int { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
+
+// Why a window is being unloaded, passed to its QueryUnload handler.
+enum class UnloadReason { kByProgram, kSystemClose, kSessionEnd };
+
+// Events a window reports back to the form that owns it, synchronously, on the UI thread.
+class WindowEvents {
+ public:
+  virtual ~WindowEvents() = default;
+  // x and y are the pointer position in twips within the window.
+  virtual void MouseDown(int button, int shift, float x, float y) {
+    (void)button, (void)shift, (void)x, (void)y;
+  }
+  virtual void DblClick() {}
+  // The system asks the window to close (its close command, the end of the session). The form
+  // runs its unload path; the backend destroys nothing by itself.
+  virtual void CloseRequested(UnloadReason reason) { (void)reason; }
+  // A push button inside the window (the about window's OK) was pressed.
+  virtual void ButtonClick(int control) { (void)control; }
+};
+
+enum class WindowKind {
+  kMain,        // hidden host of the timer and the picture box; never shown
+  kCharacter,   // borderless, topmost-capable, out of the taskbar; shaped by regions
+  kBackground,  // borderless square, out of the taskbar
+  kDialog,      // fixed dialog frame with a close button only, out of the taskbar
+};
+
+struct WindowOptions {
+  WindowKind kind = WindowKind::kMain;
+  std::string caption;
+  Colour backColor = 0xFFFFFF;
+  float width = 0;   // twips, outer size
+  float height = 0;  // twips, outer size
+  bool showInTaskbar = false;
+};
+
+class Window {
+ public:
+  virtual ~Window() = default;
+  virtual float Left() const = 0;
+  virtual float Top() const = 0;
+  virtual float Width() const = 0;
+  virtual float Height() const = 0;
+  virtual void SetLeft(float twips) = 0;
+  virtual void SetTop(float twips) = 0;
+  virtual void SetWidth(float twips) = 0;
+  virtual void SetHeight(float twips) = 0;
+  // Places the window in one operation; its size stays.
+  virtual void Move(float left, float top) = 0;
+
+  virtual Colour BackColor() const = 0;
+  virtual void SetBackColor(Colour colour) = 0;  // fills the whole window
+
+  virtual bool Visible() const = 0;  // shown at this moment, whatever showed it
+  virtual void SetVisible(bool visible) = 0;
+
+  // Front of its z-order band.
+  virtual void ZOrder() = 0;
+  // Top of the topmost band, position and size kept, shown and activated. True on success.
+  virtual bool SetTopmost() = 0;
+
+  // Makes the region the window's shape and repaints when redraw is set; 0 takes the shape
+  // away. The window owns the region from here on. The result tells whether it took.
+  virtual bool SetRegion(RegionHandle region, bool redraw) = 0;
+
+  // The system's own move loop: the window follows the pointer and the call returns once the
+  // button has been released, the window at its final place.
+  virtual void SystemMove() = 0;
+
+  // Shows the window modally: returns when it has been closed.
+  virtual void ShowModal() = 0;
+};
+
+class TimerEvents {
+ public:
+  virtual ~TimerEvents() = default;
+  virtual void Timer() = 0;
+};
+
+class Timer {
+ public:
+  virtual ~Timer() = default;
+  virtual int Interval() const = 0;
+  virtual void SetInterval(int milliseconds) = 0;
+  virtual bool Enabled() const = 0;
+  // False stops the timer; True starts it with a full new interval.
+  virtual void SetEnabled(bool enabled) = 0;
+};
+
+// Read access to the kept image of a picture box: row-major, `stride` pixels per row, each pixel
+// a colour value that compares equal exactly when the colours are equal.
+struct PixelView {
+  const std::uint32_t* data = nullptr;
+  int width = 0;
+  int height = 0;
+  int stride = 0;
+  std::uint32_t At(int x, int y) const { return data[static_cast<std::size_t>(y) * stride + x]; }
+};
+
+// An off-screen image measured in pixels, into which text is printed and read back.
+class PictureBox {
+ public:
+  virtual ~PictureBox() = default;
+  virtual void Cls() = 0;  // erase, print position to (0, 0)
+  virtual void SetFontName(const std::string& face) = 0;
+  virtual void SetFontSize(float points) = 0;
+  virtual void SetFontBold(bool on) = 0;
+  virtual void SetFontItalic(bool on) = 0;
+  virtual void SetFontStrikethru(bool on) = 0;
+  virtual void SetFontUnderline(bool on) = 0;
+  // Width and line height of the text in the current font, in pixels.
+  virtual float TextWidth(const std::string& text) = 0;
+  virtual float TextHeight(const std::string& text) = 0;
+  virtual float Width() const = 0;  // twips
+  virtual float Height() const = 0;
+  virtual void SetWidth(float twips) = 0;
+  virtual void SetHeight(float twips) = 0;
+  virtual int ScaleWidth() const = 0;  // inner size, pixels
+  virtual int ScaleHeight() const = 0;
+  virtual void SetBackColor(Colour colour) = 0;  // fills the whole image
+  virtual void SetForeColor(Colour colour) = 0;
+  // Draws the text in ForeColor, its cell's top-left corner at the print position.
+  virtual void Print(const std::string& text) = 0;
+  virtual PixelView Pixels() const = 0;
+};
+
+struct MenuEntry {
+  std::string caption;  // "-" makes a separator
+  int level = 1;        // 2: inside the submenu of the level-1 entry above it
+  bool checked = false;
+};
+
+class PopupMenu {
+ public:
+  virtual ~PopupMenu() = default;
+  // Entries are addressed by their position in the list the menu was made from.
+  virtual bool Checked(int entry) const = 0;
+  virtual void SetChecked(int entry, bool checked) = 0;  // a click never toggles it by itself
+  // Opens the menu from the owner window at the pointer; returns the chosen entry, or nothing
+  // when the menu was dismissed.
+  virtual std::optional<int> Popup(Window& owner) = 0;
+};
+
+enum class MessageButtons { kOk, kYesNo };
+constexpr int kAnswerOk = 1;
+constexpr int kAnswerYes = 6;
+constexpr int kAnswerNo = 7;
+
+// What the font dialog is preset with and what it answers, in the dialog's own terms.
+struct FontDialogRequest {
+  std::string faceName;  // already cut to what the dialog's field holds
+  std::int32_t height = 0;
+  std::int32_t weight = 400;
+  bool italic = false;
+  bool underline = false;
+  bool strikeOut = false;
+  Colour colour = 0;
+  int minSize = 8;  // points
+  int maxSize = 72;
+};
+
+struct FontDialogAnswer {
+  std::string faceName;
+  std::int32_t height = 0;
+  std::int32_t weight = 400;
+  bool italic = false;
+  bool underline = false;
+  bool strikeOut = false;
+  Colour colour = 0;
+};
+
+// The colour dialog's three outcomes.
+struct ColourDialogAnswer {
+  enum Outcome { kChosen, kCancelled, kFailed } outcome = kCancelled;
+  Colour colour = 0;
+};
+
+struct LocalTime {
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+// The controls of a dialog window, placed in twips within its client area.
+struct DialogControl {
+  enum Kind { kIcon, kLabel, kLine, kButton } kind = kLabel;
+  float left = 0, top = 0, width = 0, height = 0;  // lines: from (left, top) to (width, height)
+  std::string text;
+  std::string fontName;  // empty: the window's default font
+  float fontSize = 0;
+  bool fontBold = false;
+  bool shiftJisCharset = false;
+  Colour colour = -1;  // lines: -1 is the system's window-text colour
+  int lineWidth = 1;
+  bool isDefault = false;
+};
+
+class Toolkit {
+ public:
+  virtual ~Toolkit() = default;
+
+  virtual std::unique_ptr<Window> CreateWindow(const WindowOptions& options,
+                                               WindowEvents& events) = 0;
+  // Fills a dialog window with its controls before it is shown.
+  virtual void AddControls(Window& dialog, const std::vector<DialogControl>& controls) = 0;
+  virtual std::unique_ptr<Timer> CreateTimer(int intervalMs, bool enabled,
+                                             TimerEvents& events) = 0;
+  virtual std::unique_ptr<PictureBox> CreatePictureBox() = 0;
+  virtual std::unique_ptr<PopupMenu> CreatePopupMenu(const std::vector<MenuEntry>& entries) = 0;
+
+  // The union of polygons (counts[i] points each, taken in turn from points), winding fill.
+  // 0 when no region could be made.
+  virtual RegionHandle CreatePolyPolygonRegion(const std::vector<RegionPoint>& points,
+                                               const std::vector<std::int32_t>& counts) = 0;
+
+  // Dispatches every event already queued, then returns.
+  virtual void DoEvents() = 0;
+
+  // Screen and application.
+  virtual float ScreenWidth() const = 0;  // twips
+  virtual float TwipsPerPixelX() const = 0;
+  virtual float TwipsPerPixelY() const = 0;
+  virtual std::string AppFolder() const = 0;  // the folder that holds the executable
+  virtual char PathSeparator() const = 0;
+  virtual std::string AppTitle() const = 0;
+
+  virtual LocalTime Now() const = 0;
+  virtual std::string TimeSeparator() const = 0;  // the user's, as text
+
+  // The profile functions: the stored value as copied into a buffer of `capacity` characters
+  // (so at most capacity - 1 of them), or `fallback` when there is none; and the write.
+  virtual std::string GetProfileString(const std::string& section, const std::string& key,
+                                       const std::string& fallback, std::size_t capacity,
+                                       const std::string& path) = 0;
+  virtual bool WriteProfileString(const std::string& section, const std::string& key,
+                                  const std::string& value, const std::string& path) = 0;
+
+  // The system-wide "show window contents while dragging" setting; false where the reading
+  // failed or the platform has none.
+  virtual bool GetDragFullWindows(std::int32_t& value) = 0;
+  virtual void SetDragFullWindows(std::int32_t on) = 0;
+
+  // Modal dialogs. The owner may be null where none is named.
+  virtual int MessageBox(const std::string& text, MessageButtons buttons) = 0;
+  virtual std::optional<FontDialogAnswer> ChooseFont(Window* owner,
+                                                     const FontDialogRequest& request) = 0;
+  virtual ColourDialogAnswer ChooseColour(Window* owner, Colour initial,
+                                          const std::vector<Colour>& customColours) = 0;
+  // The text cut to at most `bytes` bytes of the code page the font dialog's face-name field is
+  // kept in, never splitting a character.
+  virtual std::string CutToDialogFaceName(const std::string& text, std::size_t bytes) const = 0;
+
+  // Ends the program at once; no further event is handled.
+  virtual void EndProgram() = 0;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,238 @@
+// A headless toolkit for unit tests: windows, timer, picture box and settings live in memory,
+// the calls that matter are recorded, dialogs answer from a script and the clock is settable.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace quorvel::fake {
+
+class FakeToolkit;
+
+// A glyph a test draws by hand: '#' marks pixels printed in the fore colour, anything else is
+// left as the image was. Rows may reach beyond the cell (an italic overhang).
+struct Glyph {
+  int cellWidth = 0;
+  int cellHeight = 0;
+  std::vector<std::string> rows;
+};
+
+class FakeWindow : public Window {
+ public:
+  FakeWindow(FakeToolkit& toolkit, const WindowOptions& options, WindowEvents& events);
+  ~FakeWindow() override;
+
+  float Left() const override { return left_; }
+  float Top() const override { return top_; }
+  float Width() const override { return width_; }
+  float Height() const override { return height_; }
+  void SetLeft(float twips) override;
+  void SetTop(float twips) override;
+  void SetWidth(float twips) override { width_ = twips; }
+  void SetHeight(float twips) override { height_ = twips; }
+  void Move(float left, float top) override;
+  Colour BackColor() const override { return backColor_; }
+  void SetBackColor(Colour colour) override { backColor_ = colour; }
+  bool Visible() const override { return visible_; }
+  void SetVisible(bool visible) override;
+  void ZOrder() override;
+  bool SetTopmost() override;
+  bool SetRegion(RegionHandle region, bool redraw) override;
+  void SystemMove() override;
+  void ShowModal() override;
+
+  const WindowOptions& options() const { return options_; }
+  WindowEvents& events() { return events_; }
+  RegionHandle region() const { return region_; }
+  bool topmost() const { return topmost_; }
+  // Every write to a position, in order: "Left", "Top" or "Move".
+  const std::vector<std::string>& positionWrites() const { return positionWrites_; }
+  // Where the next system move drops the window, relative to where it stands.
+  float moveByX = 0;
+  float moveByY = 0;
+
+ private:
+  FakeToolkit& toolkit_;
+  WindowOptions options_;
+  WindowEvents& events_;
+  float left_ = 0, top_ = 0, width_, height_;
+  Colour backColor_;
+  bool visible_ = false;
+  bool topmost_ = false;
+  RegionHandle region_ = 0;
+  std::vector<std::string> positionWrites_;
+};
+
+class FakeTimer : public Timer {
+ public:
+  FakeTimer(int interval, bool enabled, TimerEvents& events)
+      : interval_(interval), enabled_(enabled), events_(events) {}
+  int Interval() const override { return interval_; }
+  void SetInterval(int milliseconds) override { interval_ = milliseconds; }
+  bool Enabled() const override { return enabled_; }
+  void SetEnabled(bool enabled) override;
+  // Delivers one tick if the timer runs; false when it is stopped.
+  bool Fire();
+  // How often the timer was started (set enabled) so far.
+  int starts() const { return starts_; }
+
+ private:
+  int interval_;
+  bool enabled_;
+  TimerEvents& events_;
+  int starts_ = 0;
+};
+
+class FakePictureBox : public PictureBox {
+ public:
+  explicit FakePictureBox(FakeToolkit& toolkit) : toolkit_(toolkit) {}
+  void Cls() override;
+  void SetFontName(const std::string& face) override { font_.faceName = face; }
+  void SetFontSize(float points) override { font_.size = points; }
+  void SetFontBold(bool on) override { font_.bold = on; }
+  void SetFontItalic(bool on) override { font_.italic = on; }
+  void SetFontStrikethru(bool on) override { font_.strikethru = on; }
+  void SetFontUnderline(bool on) override { font_.underline = on; }
+  float TextWidth(const std::string& text) override;
+  float TextHeight(const std::string& text) override;
+  float Width() const override { return width_; }
+  float Height() const override { return height_; }
+  void SetWidth(float twips) override;
+  void SetHeight(float twips) override;
+  int ScaleWidth() const override { return scaleWidth_; }
+  int ScaleHeight() const override { return scaleHeight_; }
+  void SetBackColor(Colour colour) override;
+  void SetForeColor(Colour colour) override { foreColor_ = colour; }
+  void Print(const std::string& text) override;
+  PixelView Pixels() const override;
+
+  struct Font {
+    std::string faceName;
+    float size = 0;
+    bool bold = false, italic = false, strikethru = false, underline = false;
+  };
+  // What each Print drew with, in order.
+  struct Printed {
+    std::string text;
+    Font font;
+  };
+  const std::vector<Printed>& printed() const { return printed_; }
+
+ private:
+  void Resize();
+
+  FakeToolkit& toolkit_;
+  Font font_;
+  float width_ = 0, height_ = 0;
+  int scaleWidth_ = 0, scaleHeight_ = 0;
+  Colour backColor_ = 0xFFFFFF, foreColor_ = 0;
+  std::vector<std::uint32_t> pixels_;
+  std::vector<Printed> printed_;
+};
+
+class FakePopupMenu : public PopupMenu {
+ public:
+  explicit FakePopupMenu(FakeToolkit& toolkit, std::vector<MenuEntry> entries)
+      : toolkit_(toolkit), entries_(std::move(entries)) {}
+  bool Checked(int entry) const override { return entries_.at(entry).checked; }
+  void SetChecked(int entry, bool checked) override { entries_.at(entry).checked = checked; }
+  std::optional<int> Popup(Window& owner) override;
+  const std::vector<MenuEntry>& entries() const { return entries_; }
+
+ private:
+  FakeToolkit& toolkit_;
+  std::vector<MenuEntry> entries_;
+};
+
+class FakeToolkit : public Toolkit {
+ public:
+  FakeToolkit();
+  ~FakeToolkit() override;
+
+  std::unique_ptr<Window> CreateWindow(const WindowOptions& options,
+                                       WindowEvents& events) override;
+  void AddControls(Window& dialog, const std::vector<DialogControl>& controls) override;
+  std::unique_ptr<Timer> CreateTimer(int intervalMs, bool enabled, TimerEvents& events) override;
+  std::unique_ptr<PictureBox> CreatePictureBox() override;
+  std::unique_ptr<PopupMenu> CreatePopupMenu(const std::vector<MenuEntry>& entries) override;
+  RegionHandle CreatePolyPolygonRegion(const std::vector<RegionPoint>& points,
+                                       const std::vector<std::int32_t>& counts) override;
+  void DoEvents() override;
+  float ScreenWidth() const override { return screenWidthPixels * twipsPerPixelX; }
+  float TwipsPerPixelX() const override { return twipsPerPixelX; }
+  float TwipsPerPixelY() const override { return twipsPerPixelY; }
+  std::string AppFolder() const override { return appFolder; }
+  char PathSeparator() const override { return '\\'; }
+  std::string AppTitle() const override { return "Quorvel"; }
+  LocalTime Now() const override { return now; }
+  std::string TimeSeparator() const override { return timeSeparator; }
+  std::string GetProfileString(const std::string& section, const std::string& key,
+                               const std::string& fallback, std::size_t capacity,
+                               const std::string& path) override;
+  bool WriteProfileString(const std::string& section, const std::string& key,
+                          const std::string& value, const std::string& path) override;
+  bool GetDragFullWindows(std::int32_t& value) override;
+  void SetDragFullWindows(std::int32_t on) override;
+  int MessageBox(const std::string& text, MessageButtons buttons) override;
+  std::optional<FontDialogAnswer> ChooseFont(Window* owner,
+                                             const FontDialogRequest& request) override;
+  ColourDialogAnswer ChooseColour(Window* owner, Colour initial,
+                                  const std::vector<Colour>& customColours) override;
+  std::string CutToDialogFaceName(const std::string& text, std::size_t bytes) const override;
+  void EndProgram() override { ended = true; }
+
+  // --- what a test sets ---
+  int screenWidthPixels = 1024;
+  float twipsPerPixelX = 15;
+  float twipsPerPixelY = 15;
+  std::string appFolder = "C:\\Program Files\\Quorvel";
+  LocalTime now{12, 34, 56};
+  std::string timeSeparator = ":";
+  std::map<std::string, Glyph> glyphs;  // by text; others get a small default glyph
+  std::function<void()> onDoEvents;      // runs inside every DoEvents
+  std::int32_t dragFullWindows = 0;      // the system setting
+  bool dragFullWindowsReadable = true;
+  bool regionsFail = false;              // CreatePolyPolygonRegion returns 0
+
+  // Files: path -> section -> key -> value (keys without regard to letter case).
+  using Section = std::map<std::string, std::string>;
+  std::map<std::string, std::map<std::string, Section>> files;
+  void SetStored(const std::string& key, const std::string& value);  // in the program's file
+  Section& StoredSettings();
+
+  // Scripted answers, taken in order.
+  std::deque<int> messageAnswers;
+  std::deque<std::optional<FontDialogAnswer>> fontAnswers;
+  std::deque<ColourDialogAnswer> colourAnswers;
+  std::deque<std::optional<int>> menuChoices;
+
+  // --- what a test reads ---
+  std::vector<const FakeWindow*> zOrder;  // bottom first
+  std::map<RegionHandle, std::vector<RegionPoint>> regions;  // points of each region made
+  std::vector<const FakeWindow*> regionsSetOn;               // windows given a region, in order
+  std::vector<std::string> profileWrites;                    // "key=value", in order
+  std::vector<std::int32_t> dragFullWindowsSets;
+  std::vector<std::string> messages;
+  std::vector<FontDialogRequest> fontRequests;
+  std::vector<std::pair<Colour, std::vector<Colour>>> colourRequests;
+  std::vector<const FakeWindow*> menuOwners;
+  int doEventsCalls = 0;
+  bool ended = false;
+  std::vector<FakeWindow*> windows;  // live windows, in creation order
+
+  void Raise(FakeWindow* window);
+  void Forget(FakeWindow* window);
+  FakePictureBox* picture = nullptr;  // the last picture box made
+
+ private:
+  RegionHandle nextRegion_ = 1;
+};
+
+std::string LowerCase(std::string text);
+
+}  // namespace quorvel::fake

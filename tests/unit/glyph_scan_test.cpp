@@ -1,0 +1,107 @@
+#include "clock/glyph_scan.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvel {
+namespace {
+
+// An image drawn with '#' for black and '.' for white.
+struct DrawnImage {
+  explicit DrawnImage(const std::vector<std::string>& rows) {
+    height = static_cast<int>(rows.size());
+    width = static_cast<int>(rows.front().size());
+    for (const auto& row : rows)
+      for (char c : row) pixels.push_back(c == '#' ? 0x000000u : 0xFFFFFFu);
+  }
+  PixelView View() const { return {pixels.data(), width, height, width}; }
+  std::vector<std::uint32_t> pixels;
+  int width = 0, height = 0;
+};
+
+using Rect = std::array<RegionPoint, 4>;
+
+Rect R(int left, int top, int right, int bottom) {
+  return {{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+}
+
+std::vector<Rect> Rects(const GlyphPolygons& polygons) {
+  std::vector<Rect> out;
+  for (std::size_t i = 0; i + 3 < polygons.points.size(); i += 4) {
+    out.push_back({polygons.points[i], polygons.points[i + 1], polygons.points[i + 2],
+                   polygons.points[i + 3]});
+  }
+  return out;
+}
+
+GlyphPolygons Scan(const DrawnImage& image) { return ScanGlyph(image.View(), [] {}); }
+
+TEST(ScanGlyph, RowGivesOneRectanglePerRunAfterTheZeroWidthFirst) {
+  DrawnImage image({
+      "....",
+      "....",
+      "....",
+      ".##.",
+  });
+  GlyphPolygons polygons = Scan(image);
+  EXPECT_EQ(Rects(polygons), (std::vector<Rect>{R(0, 0, 0, 1), R(1, 3, 3, 4)}));
+  EXPECT_EQ(polygons.counts, (std::vector<std::int32_t>{4, 4}));
+}
+
+TEST(ScanGlyph, SeveralRunsInOneRowAndAcrossRows) {
+  DrawnImage image({
+      ".#.##.",
+      "......",
+      "##..#.",
+  });
+  EXPECT_EQ(Rects(Scan(image)), (std::vector<Rect>{R(0, 0, 0, 1), R(1, 0, 2, 1), R(3, 0, 5, 1),
+                                                   R(0, 2, 2, 3), R(4, 2, 5, 3)}));
+}
+
+TEST(ScanGlyph, RunReachingTheRightEdgeClosesThere) {
+  std::string row(40, '.');
+  for (int x = 35; x < 40; ++x) row[x] = '#';
+  DrawnImage image({std::string(40, '.'), row});
+  EXPECT_EQ(Rects(Scan(image)), (std::vector<Rect>{R(0, 0, 0, 1), R(35, 1, 40, 2)}));
+}
+
+TEST(ScanGlyph, ImageWithoutGlyphGivesOnlyTheEmptyRectangle) {
+  DrawnImage image({"......", "......"});
+  GlyphPolygons polygons = Scan(image);
+  EXPECT_EQ(Rects(polygons), (std::vector<Rect>{R(0, 0, 0, 1)}));
+  EXPECT_EQ(polygons.points.size(), 4u);
+}
+
+TEST(ScanGlyph, GlyphCoveringTheCornerMakesTheWhiteTheShape) {
+  DrawnImage image({
+      "##.",
+      "#..",
+  });
+  // Pixel (0, 0) is black, so black is the reference and the white pixels form the shape.
+  EXPECT_EQ(Rects(Scan(image)),
+            (std::vector<Rect>{R(0, 0, 0, 1), R(2, 0, 3, 1), R(1, 1, 3, 2)}));
+}
+
+TEST(ScanGlyph, AnyOtherShadeCounts) {
+  DrawnImage image({"...."});
+  image.pixels[2] = 0x808080;  // a smoothed edge
+  EXPECT_EQ(Rects(Scan(image)), (std::vector<Rect>{R(0, 0, 0, 1), R(2, 0, 3, 1)}));
+}
+
+TEST(ScanGlyph, ReadsRowsThroughTheStride) {
+  // A 3 x 2 view into a 5-wide buffer: the two pixels past each row are not part of it.
+  std::vector<std::uint32_t> buffer = {0xFFFFFF, 0, 0xFFFFFF, 0, 0,
+                                       0xFFFFFF, 0xFFFFFF, 0, 0, 0};
+  PixelView view{buffer.data(), 3, 2, 5};
+  EXPECT_EQ(Rects(ScanGlyph(view, [] {})),
+            (std::vector<Rect>{R(0, 0, 0, 1), R(1, 0, 2, 1), R(2, 1, 3, 2)}));
+}
+
+TEST(ScanGlyph, LetsEventsRunOncePerRow) {
+  DrawnImage image({"...", "...", "...", "..."});
+  int rows = 0;
+  ScanGlyph(image.View(), [&] { ++rows; });
+  EXPECT_EQ(rows, 4);
+}
+
+}  // namespace
+}  // namespace quorvel

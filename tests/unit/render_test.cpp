@@ -1,0 +1,169 @@
+// Rendering: which characters are drawn on a pass, in what order, with which font, into what
+// image, and what shape and colour their windows get.
+#include "clock/render.h"
+#include "clock/time_text.h"
+
+#include "unit/clock_fixture.h"
+
+namespace quorvel::testing {
+namespace {
+
+class RenderTest : public ClockTest {
+ protected:
+  std::vector<int> RenderedSince(std::size_t first) {
+    std::vector<int> indexes;
+    for (std::size_t i = first; i < toolkit.regionsSetOn.size(); ++i)
+      indexes.push_back(IndexOf(static_cast<const fake::FakeWindow*>(toolkit.regionsSetOn[i])));
+    return indexes;
+  }
+};
+
+TEST_F(RenderTest, FirstPassRendersAllEightFromTheLast) {
+  Start();
+  EXPECT_EQ(RenderedSince(0), (std::vector<int>{7, 6, 5, 4, 3, 2, 1, 0}));
+  EXPECT_EQ(program->state().CharShown,
+            (TimeCharacters{"1", "2", ":", "3", "4", ":", "5", "6"}));
+}
+
+TEST_F(RenderTest, OnlyChangedCharactersAreRenderedHighestIndexFirst) {
+  toolkit.now = {12, 59, 59};
+  Start();
+  const std::size_t before = toolkit.regionsSetOn.size();
+  toolkit.now = {13, 0, 0};
+  Tick();
+  EXPECT_EQ(RenderedSince(before), (std::vector<int>{7, 6, 4, 3, 1}));
+  Tick();  // the same second again
+  EXPECT_EQ(RenderedSince(before).size(), 5u);
+}
+
+TEST_F(RenderTest, EmptiedEntryForcesARender) {
+  Start();
+  const std::size_t before = toolkit.regionsSetOn.size();
+  program->state().CharShown[2] = "";
+  Tick();
+  EXPECT_EQ(RenderedSince(before), std::vector<int>{2});
+}
+
+TEST_F(RenderTest, HiddenCharacterIsStillRenderedAndKeptHidden) {
+  toolkit.SetStored("Display7", "FALSE");
+  Start();
+  Tick();
+  ASSERT_FALSE(CharacterWindow(7).Visible());
+  const std::size_t before = toolkit.regionsSetOn.size();
+  toolkit.now.second = 57;
+  Tick();
+  EXPECT_EQ(RenderedSince(before), std::vector<int>{7});
+  EXPECT_FALSE(CharacterWindow(7).Visible());
+}
+
+TEST_F(RenderTest, GlyphIsPrintedInTheWindowsFontAndFillsItsColour) {
+  toolkit.SetStored("Name6", "Arial");
+  toolkit.SetStored("Size6", "40");
+  toolkit.SetStored("Bold6", "FALSE");
+  toolkit.SetStored("Italic6", "TRUE");
+  toolkit.SetStored("Strikethrough6", "TRUE");
+  toolkit.SetStored("Underline6", "TRUE");
+  toolkit.SetStored("Color6", "65280");
+  Start();
+  // Index 7 is printed first, so index 6 second.
+  const auto& printed = toolkit.picture->printed().at(1);
+  EXPECT_EQ(printed.text, "5");
+  EXPECT_EQ(printed.font.faceName, "Arial");
+  EXPECT_EQ(printed.font.size, 40);
+  EXPECT_FALSE(printed.font.bold);
+  EXPECT_TRUE(printed.font.italic);
+  EXPECT_TRUE(printed.font.strikethru);
+  EXPECT_TRUE(printed.font.underline);
+  EXPECT_EQ(CharacterWindow(6).BackColor(), 65280);
+  EXPECT_EQ(CharacterWindow(5).BackColor(), 16777215);
+}
+
+TEST_F(RenderTest, WindowGetsTheRegionOfItsGlyph) {
+  toolkit.glyphs["6"] = {3, 2, {
+      "...",
+      ".##",
+  }};
+  Start();
+  const RegionHandle region = CharacterWindow(7).region();
+  ASSERT_NE(region, 0u);
+  EXPECT_EQ(program->state().CharRegions[7], region);
+  // The run ends at the cell's edge: the rest of the 6 x 4 image is white.
+  EXPECT_EQ(toolkit.regions[region],
+            (std::vector<RegionPoint>{{0, 0}, {0, 0}, {0, 1}, {0, 1},
+                                      {1, 1}, {3, 1}, {3, 2}, {1, 2}}));
+}
+
+TEST_F(RenderTest, ImageIsTwiceTheTextCellInTwips) {
+  toolkit.twipsPerPixelX = 12;
+  toolkit.twipsPerPixelY = 12;
+  toolkit.glyphs["1"] = {9, 14, {}};
+  toolkit.now = {11, 11, 11};
+  Start();
+  EXPECT_EQ(toolkit.picture->Width(), 9 * 12 * 2);
+  EXPECT_EQ(toolkit.picture->Height(), 14 * 12 * 2);
+}
+
+TEST_F(RenderTest, OutsizedGlyphIsScannedOnlyAsFarAsTheWindowReaches) {
+  // A glyph as a size of 100000 points would print it: far larger than its window.
+  toolkit.glyphs["1"] = {66000, 150000, {"", "#"}};
+  toolkit.now = {11, 11, 11};  // index 0, rendered last, shows "1"
+  Start();
+  // 5955 x 6120 twips at 15 twips per pixel: 397 x 408 pixels.
+  ASSERT_EQ(toolkit.picture->printed().back().text, "1");
+  EXPECT_EQ(toolkit.picture->ScaleWidth(), 397);
+  EXPECT_EQ(toolkit.picture->ScaleHeight(), 408);
+  EXPECT_EQ(toolkit.regions[CharacterWindow(0).region()],
+            (std::vector<RegionPoint>{{0, 0}, {0, 0}, {0, 1}, {0, 1},
+                                      {0, 1}, {1, 1}, {1, 2}, {0, 2}}));
+}
+
+TEST_F(RenderTest, FailedRegionTakesTheShapeAway) {
+  toolkit.regionsFail = true;
+  Start();
+  for (int i = 0; i < kCharacterCount; ++i) {
+    EXPECT_EQ(program->state().CharRegions[i], 0u);
+    EXPECT_EQ(CharacterWindow(i).region(), 0u);
+  }
+  EXPECT_EQ(toolkit.regionsSetOn.size(), 8u);
+}
+
+TEST_F(RenderTest, BackgroundFollowsTheWantedState) {
+  Start();
+  program->state().ShowBackground = false;
+  Tick();
+  EXPECT_FALSE(BackgroundWindow().Visible());
+  program->state().ShowBackground = true;
+  Tick();
+  EXPECT_TRUE(BackgroundWindow().Visible());
+}
+
+TEST_F(RenderTest, RefreshAskedForMidRenderWaitsAndThenRuns) {
+  toolkit.glyphs["7"] = {2, 2, {"..", ".#"}};
+  Start();
+  const std::size_t regionsBefore = toolkit.regionsSetOn.size();
+  const std::size_t printsBefore = toolkit.picture->printed().size();
+  bool asked = false;
+  std::size_t printsAcrossNestedCall = 0;
+  toolkit.onDoEvents = [&] {
+    const bool midRender = toolkit.picture->printed().size() > printsBefore &&
+                           toolkit.regionsSetOn.size() == regionsBefore;
+    if (!asked && midRender) {
+      asked = true;
+      program->state().CharShown[2] = "";  // as the font dialog does
+      const std::size_t prints = toolkit.picture->printed().size();
+      RefreshClock(*program);
+      printsAcrossNestedCall = toolkit.picture->printed().size() - prints;
+    }
+  };
+  toolkit.now.second = 57;
+  Tick();
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(printsAcrossNestedCall, 0u) << "the nested refresh drew into the picture mid-scan";
+  EXPECT_EQ(RenderedSince(regionsBefore), (std::vector<int>{7, 2}));
+  EXPECT_EQ(toolkit.regions[CharacterWindow(7).region()],
+            (std::vector<RegionPoint>{{0, 0}, {0, 0}, {0, 1}, {0, 1},
+                                      {1, 1}, {2, 1}, {2, 2}, {1, 2}}));
+}
+
+}  // namespace
+}  // namespace quorvel::testing
