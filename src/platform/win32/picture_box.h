@@ -1,0 +1,62 @@
+// The off-screen picture every glyph is printed into: a 32-bit DIB section in a memory DC, so
+// the clock reads its pixels straight from memory.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/win32/handles.h"
+#include "platform/win32/window.h"
+
+namespace quorvel::win32 {
+
+class Win32PictureBox : public PictureBox {
+ public:
+  explicit Win32PictureBox(const Metrics& metrics);
+  ~Win32PictureBox() override;
+  Win32PictureBox(const Win32PictureBox&) = delete;
+  Win32PictureBox& operator=(const Win32PictureBox&) = delete;
+
+  void Cls() override;
+  void SetFontName(const std::string& face) override;
+  void SetFontSize(float points) override;
+  void SetFontBold(bool on) override;
+  void SetFontItalic(bool on) override;
+  void SetFontStrikethru(bool on) override;
+  void SetFontUnderline(bool on) override;
+  float TextWidth(const std::string& text) override;
+  float TextHeight(const std::string& text) override;
+  float Width() const override { return width_; }
+  float Height() const override { return height_; }
+  void SetWidth(float twips) override;
+  void SetHeight(float twips) override;
+  int ScaleWidth() const override { return pixelWidth_; }
+  int ScaleHeight() const override { return pixelHeight_; }
+  void SetBackColor(Colour colour) override;
+  void SetForeColor(Colour colour) override { foreColor_ = colour; }
+  void Print(const std::string& text) override;
+  PixelView Pixels() const override;
+
+ private:
+  void Recreate();
+  // The font as last set, made on first use after a change.
+  HFONT Font();
+  void FontChanged() { font_.reset(); }
+
+  Metrics metrics_;
+  UniqueMemoryDC dc_;
+  UniqueBitmap bitmap_;
+  HGDIOBJ originalBitmap_ = nullptr;
+  std::uint32_t* bits_ = nullptr;
+  float width_ = 0, height_ = 0;
+  int pixelWidth_ = 0, pixelHeight_ = 0;
+  Colour backColor_ = 0xFFFFFF, foreColor_ = 0;
+  LOGFONTW logFont_{};
+  float fontSize_ = 12;
+  UniqueFont font_;
+  HGDIOBJ originalFont_ = nullptr;
+};
+
+}  // namespace quorvel::win32

@@ -1,0 +1,27 @@
+#include "platform/win32/timer.h"
+
+namespace quorvel::win32 {
+
+Win32Timer::Win32Timer(HWND host, int intervalMs, bool enabled, TimerEvents& events)
+    : host_(host), interval_(intervalMs), events_(events) {
+  SetEnabled(enabled);
+}
+
+Win32Timer::~Win32Timer() { KillTimer(host_, id()); }
+
+void Win32Timer::SetInterval(int milliseconds) {
+  interval_ = milliseconds;
+  if (enabled_) SetEnabled(true);
+}
+
+void Win32Timer::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  // SetTimer on an existing id restarts it, so every start begins a full interval.
+  if (enabled && interval_ > 0) {
+    SetTimer(host_, id(), static_cast<UINT>(interval_), nullptr);
+  } else {
+    KillTimer(host_, id());
+  }
+}
+
+}  // namespace quorvel::win32

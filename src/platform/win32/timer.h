@@ -1,0 +1,33 @@
+// The clock's timer: a WM_TIMER on a message-only window of the backend.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/platform.h"
+
+namespace quorvel::win32 {
+
+class Win32Timer : public Timer {
+ public:
+  Win32Timer(HWND host, int intervalMs, bool enabled, TimerEvents& events);
+  ~Win32Timer() override;
+  Win32Timer(const Win32Timer&) = delete;
+  Win32Timer& operator=(const Win32Timer&) = delete;
+
+  int Interval() const override { return interval_; }
+  void SetInterval(int milliseconds) override;
+  bool Enabled() const override { return enabled_; }
+  void SetEnabled(bool enabled) override;
+
+  // The host window's WM_TIMER with this timer's id lands here.
+  void Fire() { events_.Timer(); }
+  UINT_PTR id() const { return reinterpret_cast<UINT_PTR>(this); }
+
+ private:
+  HWND host_;
+  int interval_;
+  bool enabled_ = false;
+  TimerEvents& events_;
+};
+
+}  // namespace quorvel::win32

@@ -1,0 +1,172 @@
+#include "platform/win32/toolkit.h"
+
+#include <algorithm>
+
+#include "platform/win32/handles.h"
+#include "platform/win32/picture_box.h"
+#include "platform/win32/popup_menu.h"
+#include "platform/win32/text.h"
+#include "platform/win32/timer.h"
+
+namespace quorvel::win32 {
+namespace {
+
+constexpr float kTwipsPerInch = 1440;
+
+Metrics ScreenMetrics(HINSTANCE instance) {
+  WindowDC screen(nullptr);
+  const int dpiX = std::max(1, GetDeviceCaps(screen.get(), LOGPIXELSX));
+  const int dpiY = std::max(1, GetDeviceCaps(screen.get(), LOGPIXELSY));
+  return {instance, kTwipsPerInch / static_cast<float>(dpiX),
+          kTwipsPerInch / static_cast<float>(dpiY)};
+}
+
+}  // namespace
+
+Win32Toolkit::Win32Toolkit(HINSTANCE instance) : metrics_(ScreenMetrics(instance)) {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = &Win32Toolkit::TimerHostProcedure;
+  wc.hInstance = instance;
+  wc.lpszClassName = L"QuorvelTimerHost";
+  RegisterClassExW(&wc);
+  timerHost_ = CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                               instance, nullptr);
+}
+
+Win32Toolkit::~Win32Toolkit() {
+  if (timerHost_) DestroyWindow(timerHost_);
+}
+
+LRESULT CALLBACK Win32Toolkit::TimerHostProcedure(HWND hwnd, UINT message, WPARAM wParam,
+                                                  LPARAM lParam) {
+  if (message == WM_TIMER) {
+    // Timer ids are the timers' own addresses; a stopped timer's late message is dropped.
+    auto* timer = reinterpret_cast<Win32Timer*>(wParam);
+    if (timer && timer->Enabled()) timer->Fire();
+    return 0;
+  }
+  return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+int Win32Toolkit::RunMessageLoop() {
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return static_cast<int>(msg.wParam);
+}
+
+std::unique_ptr<Window> Win32Toolkit::NewWindow(const WindowOptions& options,
+                                                WindowEvents& events) {
+  return std::make_unique<Win32Window>(metrics_, options, events);
+}
+
+void Win32Toolkit::AddControls(Window& dialog, const std::vector<DialogControl>& controls) {
+  static_cast<Win32Window&>(dialog).AddControls(controls);
+}
+
+std::unique_ptr<Timer> Win32Toolkit::NewTimer(int intervalMs, bool enabled,
+                                              TimerEvents& events) {
+  return std::make_unique<Win32Timer>(timerHost_, intervalMs, enabled, events);
+}
+
+std::unique_ptr<PictureBox> Win32Toolkit::NewPictureBox() {
+  return std::make_unique<Win32PictureBox>(metrics_);
+}
+
+std::unique_ptr<PopupMenu> Win32Toolkit::NewPopupMenu(const std::vector<MenuEntry>& entries) {
+  return std::make_unique<Win32PopupMenu>(entries);
+}
+
+RegionHandle Win32Toolkit::CreatePolyPolygonRegion(const std::vector<RegionPoint>& points,
+                                                   const std::vector<std::int32_t>& counts) {
+  if (counts.empty()) return 0;
+  std::vector<POINT> native(points.size());
+  std::transform(points.begin(), points.end(), native.begin(),
+                 [](const RegionPoint& p) { return POINT{p.x, p.y}; });
+  std::vector<INT> polygonCounts(counts.begin(), counts.end());
+  HRGN region = CreatePolyPolygonRgn(native.data(), polygonCounts.data(),
+                                     static_cast<int>(polygonCounts.size()), WINDING);
+  return reinterpret_cast<RegionHandle>(region);
+}
+
+void Win32Toolkit::DoEvents() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      // Leave the end of the program to the main loop.
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+float Win32Toolkit::ScreenWidth() const {
+  return static_cast<float>(GetSystemMetrics(SM_CXSCREEN)) * metrics_.twipsPerPixelX;
+}
+
+std::string Win32Toolkit::AppFolder() const {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  std::wstring folder = path.substr(0, path.find_last_of(L'\\'));
+  // A drive's root keeps its backslash ("C:\"), as the folder of a program there reads.
+  if (folder.size() == 2 && folder[1] == L':') folder += L'\\';
+  return Narrow(folder);
+}
+
+LocalTime Win32Toolkit::Now() const {
+  SYSTEMTIME time;
+  GetLocalTime(&time);
+  return {time.wHour, time.wMinute, time.wSecond};
+}
+
+std::string Win32Toolkit::TimeSeparator() const {
+  wchar_t separator[8] = {};
+  if (!GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_STIME, separator, 8)) return ":";
+  return Narrow(separator);
+}
+
+std::string Win32Toolkit::ReadProfileText(const std::string& section, const std::string& key,
+                                          const std::string& fallback, std::size_t capacity,
+                                          const std::string& path) {
+  if (capacity == 0) return {};
+  std::wstring buffer(capacity, L'\0');
+  DWORD length = GetPrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(),
+                                          Widen(fallback).c_str(), buffer.data(),
+                                          static_cast<DWORD>(capacity), Widen(path).c_str());
+  buffer.resize(std::min<std::size_t>(length, capacity - 1));
+  return Narrow(buffer);
+}
+
+bool Win32Toolkit::WriteProfileText(const std::string& section, const std::string& key,
+                                    const std::string& value, const std::string& path) {
+  return WritePrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(),
+                                    Widen(value).c_str(), Widen(path).c_str()) != FALSE;
+}
+
+bool Win32Toolkit::GetDragFullWindows(std::int32_t& value) {
+  BOOL on = FALSE;
+  if (!SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &on, 0)) return false;
+  value = on;
+  return true;
+}
+
+void Win32Toolkit::SetDragFullWindows(std::int32_t on) {
+  SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, static_cast<UINT>(on), nullptr,
+                        SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
+}
+
+void Win32Toolkit::EndProgram() { ExitProcess(0); }
+
+}  // namespace quorvel::win32

@@ -1,0 +1,63 @@
+// The forms toolkit on Win32. The clock's windows, timer, picture box and menu; the profile
+// functions on the settings file (the W functions keep an existing ANSI file in its code page
+// and create new files in it); the system drag setting; the local time and the user's time
+// separator; message boxes and the common font and colour dialogs.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/platform.h"
+#include "platform/win32/window.h"
+
+namespace quorvel::win32 {
+
+class Win32Toolkit : public Toolkit {
+ public:
+  explicit Win32Toolkit(HINSTANCE instance);
+  ~Win32Toolkit() override;
+  Win32Toolkit(const Win32Toolkit&) = delete;
+  Win32Toolkit& operator=(const Win32Toolkit&) = delete;
+
+  // Dispatches events until the program ends.
+  int RunMessageLoop();
+
+  std::unique_ptr<Window> NewWindow(const WindowOptions& options, WindowEvents& events) override;
+  void AddControls(Window& dialog, const std::vector<DialogControl>& controls) override;
+  std::unique_ptr<Timer> NewTimer(int intervalMs, bool enabled, TimerEvents& events) override;
+  std::unique_ptr<PictureBox> NewPictureBox() override;
+  std::unique_ptr<PopupMenu> NewPopupMenu(const std::vector<MenuEntry>& entries) override;
+  RegionHandle CreatePolyPolygonRegion(const std::vector<RegionPoint>& points,
+                                       const std::vector<std::int32_t>& counts) override;
+  void DoEvents() override;
+  float ScreenWidth() const override;
+  float TwipsPerPixelX() const override { return metrics_.twipsPerPixelX; }
+  float TwipsPerPixelY() const override { return metrics_.twipsPerPixelY; }
+  std::string AppFolder() const override;
+  char PathSeparator() const override { return '\\'; }
+  std::string AppTitle() const override { return "Quorvel"; }
+  LocalTime Now() const override;
+  std::string TimeSeparator() const override;
+  std::string ReadProfileText(const std::string& section, const std::string& key,
+                              const std::string& fallback, std::size_t capacity,
+                              const std::string& path) override;
+  bool WriteProfileText(const std::string& section, const std::string& key,
+                        const std::string& value, const std::string& path) override;
+  bool GetDragFullWindows(std::int32_t& value) override;
+  void SetDragFullWindows(std::int32_t on) override;
+  int ShowMessageBox(const std::string& text, MessageButtons buttons) override;
+  std::optional<FontDialogAnswer> RunFontDialog(Window* owner,
+                                                const FontDialogRequest& request) override;
+  ColourDialogAnswer RunColourDialog(Window* owner, Colour initial,
+                                     const std::vector<Colour>& customColours) override;
+  std::string CutToDialogFaceName(const std::string& text, std::size_t bytes) const override;
+  void EndProgram() override;
+
+ private:
+  static LRESULT CALLBACK TimerHostProcedure(HWND hwnd, UINT message, WPARAM wParam,
+                                             LPARAM lParam);
+
+  Metrics metrics_;
+  HWND timerHost_ = nullptr;
+};
+
+}  // namespace quorvel::win32

@@ -1,0 +1,367 @@
+// Character, background, main and dialog windows on Win32.
+// Provides: twips geometry that keeps the values the clock set between pixels, the fill colour,
+// regions through SetWindowRgn, topmost placement, the system move loop (WM_NCLBUTTONDOWN on
+// the caption), mouse and double-click events, modal showing and a dialog's child controls.
+#include "platform/win32/window.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/win32/resources/resource_ids.h"
+#include "platform/win32/text.h"
+
+namespace quorvel::win32 {
+namespace {
+
+// Far enough for any screen, near enough that the window system (and X under Wine, whose
+// coordinates are 16-bit) never wraps a position.
+constexpr double kPixelLimit = 30000;
+
+int ToPixels(float twips, float twipsPerPixel) {
+  double pixels = std::nearbyint(static_cast<double>(twips) / twipsPerPixel);
+  if (!std::isfinite(pixels)) return 0;
+  return static_cast<int>(std::clamp(pixels, -kPixelLimit, kPixelLimit));
+}
+
+const wchar_t* ClassName(WindowKind kind) {
+  switch (kind) {
+    case WindowKind::kMain: return L"QuorvelMain";
+    case WindowKind::kCharacter: return L"QuorvelCharacter";
+    case WindowKind::kBackground: return L"QuorvelBackground";
+    case WindowKind::kDialog: return L"QuorvelDialog";
+  }
+  return L"QuorvelMain";
+}
+
+DWORD Style(WindowKind kind) {
+  switch (kind) {
+    case WindowKind::kMain: return WS_OVERLAPPEDWINDOW;
+    case WindowKind::kCharacter:
+    case WindowKind::kBackground: return WS_POPUP;
+    case WindowKind::kDialog: return WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+  }
+  return WS_POPUP;
+}
+
+DWORD ExtendedStyle(const WindowOptions& options) {
+  DWORD style = options.showInTaskbar ? 0 : WS_EX_TOOLWINDOW;
+  if (options.kind == WindowKind::kDialog) style = WS_EX_DLGMODALFRAME;
+  return style;
+}
+
+void RegisterClassOnce(HINSTANCE instance, WindowKind kind, WNDPROC procedure) {
+  WNDCLASSEXW existing{};
+  existing.cbSize = sizeof existing;
+  if (GetClassInfoExW(instance, ClassName(kind), &existing)) return;
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  // Double-clicks open the font and colour dialogs.
+  wc.style = CS_DBLCLKS;
+  wc.lpfnWndProc = procedure;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_QUORVEL));
+  wc.lpszClassName = ClassName(kind);
+  RegisterClassExW(&wc);
+}
+
+int Modifiers(WPARAM wParam) {
+  int shift = 0;
+  if (wParam & MK_SHIFT) shift |= kShiftMask;
+  if (wParam & MK_CONTROL) shift |= kCtrlMask;
+  if (GetKeyState(VK_MENU) < 0) shift |= kAltMask;
+  return shift;
+}
+
+}  // namespace
+
+Win32Window::Win32Window(const Metrics& metrics, const WindowOptions& options,
+                         WindowEvents& events)
+    : metrics_(metrics),
+      options_(options),
+      events_(events),
+      width_(options.width),
+      height_(options.height),
+      backColor_(options.backColor),
+      brush_(CreateSolidBrush(ToColorRef(options.backColor))) {
+  RegisterClassOnce(metrics_.instance, options.kind, &Win32Window::Procedure);
+  hwnd_ = CreateWindowExW(ExtendedStyle(options), ClassName(options.kind),
+                          Widen(options.caption).c_str(), Style(options.kind), 0, 0,
+                          ToPixelsX(width_), ToPixelsY(height_), nullptr, nullptr,
+                          metrics_.instance, this);
+}
+
+Win32Window::~Win32Window() {
+  if (hwnd_) {
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+  }
+}
+
+int Win32Window::ToPixelsX(float twips) const { return ToPixels(twips, metrics_.twipsPerPixelX); }
+int Win32Window::ToPixelsY(float twips) const { return ToPixels(twips, metrics_.twipsPerPixelY); }
+
+void Win32Window::FollowSystemMoves() const {
+  RECT rect;
+  if (!GetWindowRect(hwnd_, &rect)) return;
+  if (rect.left != placedX_) {
+    placedX_ = rect.left;
+    left_ = static_cast<float>(rect.left) * metrics_.twipsPerPixelX;
+  }
+  if (rect.top != placedY_) {
+    placedY_ = rect.top;
+    top_ = static_cast<float>(rect.top) * metrics_.twipsPerPixelY;
+  }
+}
+
+float Win32Window::Left() const {
+  FollowSystemMoves();
+  return left_;
+}
+
+float Win32Window::Top() const {
+  FollowSystemMoves();
+  return top_;
+}
+
+void Win32Window::Place() {
+  SetWindowPos(hwnd_, nullptr, placedX_, placedY_, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Window::SetLeft(float twips) {
+  FollowSystemMoves();
+  left_ = twips;
+  placedX_ = ToPixelsX(twips);
+  Place();
+}
+
+void Win32Window::SetTop(float twips) {
+  FollowSystemMoves();
+  top_ = twips;
+  placedY_ = ToPixelsY(twips);
+  Place();
+}
+
+void Win32Window::Move(float left, float top) {
+  left_ = left;
+  top_ = top;
+  placedX_ = ToPixelsX(left);
+  placedY_ = ToPixelsY(top);
+  Place();
+}
+
+void Win32Window::Resize() {
+  SetWindowPos(hwnd_, nullptr, 0, 0, ToPixelsX(width_), ToPixelsY(height_),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Window::SetWidth(float twips) {
+  width_ = twips;
+  Resize();
+}
+
+void Win32Window::SetHeight(float twips) {
+  height_ = twips;
+  Resize();
+}
+
+void Win32Window::SetBackColor(Colour colour) {
+  backColor_ = colour;
+  brush_ = UniqueBrush(CreateSolidBrush(ToColorRef(colour)));
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+bool Win32Window::Visible() const { return IsWindowVisible(hwnd_) != FALSE; }
+
+void Win32Window::SetVisible(bool visible) {
+  // Showing a character never takes the focus from the window the user works in.
+  ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void Win32Window::ZOrder() {
+  SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+bool Win32Window::SetTopmost() {
+  return SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0,
+                      SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW) != FALSE;
+}
+
+bool Win32Window::SetRegion(RegionHandle region, bool redraw) {
+  UniqueRegion owned(reinterpret_cast<HRGN>(region));
+  if (!SetWindowRgn(hwnd_, owned.get(), redraw ? TRUE : FALSE)) return false;
+  owned.release();  // the window owns it now
+  return true;
+}
+
+void Win32Window::SystemMove() {
+  POINT cursor;
+  GetCursorPos(&cursor);
+  ReleaseCapture();
+  // The system's caption-drag loop; it returns once the button is up.
+  SendMessageW(hwnd_, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(cursor.x, cursor.y));
+}
+
+void Win32Window::ShowModal() {
+  // Every other window of the program takes no input while this one is open.
+  std::vector<HWND> disabled;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND other, LPARAM list) -> BOOL {
+        auto* self = reinterpret_cast<std::vector<HWND>*>(list);
+        if (IsWindowEnabled(other)) self->push_back(other);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&disabled));
+  for (HWND other : disabled) {
+    if (other != hwnd_) EnableWindow(other, FALSE);
+  }
+
+  RECT rect;
+  GetWindowRect(hwnd_, &rect);
+  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  SetWindowPos(hwnd_, HWND_TOP, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+               (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+  SetForegroundWindow(hwnd_);
+
+  modalOpen_ = true;
+  MSG msg;
+  while (modalOpen_ && IsWindow(hwnd_) && IsWindowVisible(hwnd_)) {
+    BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+    if (got <= 0) {
+      if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
+    if (!IsDialogMessageW(hwnd_, &msg)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+  }
+  for (HWND other : disabled) {
+    if (other != hwnd_ && IsWindow(other)) EnableWindow(other, TRUE);
+  }
+}
+
+void Win32Window::AddControls(const std::vector<DialogControl>& controls) {
+  const float tx = metrics_.twipsPerPixelX, ty = metrics_.twipsPerPixelY;
+  auto px = [&](float twips) { return ToPixels(twips, tx); };
+  auto py = [&](float twips) { return ToPixels(twips, ty); };
+  int id = 1;
+  for (const DialogControl& control : controls) {
+    const int x = px(control.left), y = py(control.top);
+    const int w = px(control.width), h = py(control.height);
+    HWND child = nullptr;
+    switch (control.kind) {
+      case DialogControl::kLine:
+        lines_.push_back({{x, y}, {w, h},
+                          control.colour < 0 ? GetSysColor(COLOR_WINDOWTEXT)
+                                             : ToColorRef(control.colour),
+                          control.lineWidth});
+        break;
+      case DialogControl::kIcon:
+        icon_.reset(static_cast<HICON>(LoadImageW(metrics_.instance,
+                                                  MAKEINTRESOURCEW(IDI_QUORVEL), IMAGE_ICON, w,
+                                                  h, LR_DEFAULTCOLOR)));
+        child = CreateWindowExW(0, L"STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_ICON, x, y, w,
+                                h, hwnd_, nullptr, metrics_.instance, nullptr);
+        SendMessageW(child, STM_SETICON, reinterpret_cast<WPARAM>(icon_.get()), 0);
+        break;
+      case DialogControl::kLabel:
+        child = CreateWindowExW(0, L"STATIC", Widen(control.text).c_str(),
+                                WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, x, y, w, h, hwnd_,
+                                nullptr, metrics_.instance, nullptr);
+        break;
+      case DialogControl::kButton:
+        child = CreateWindowExW(
+            0, L"BUTTON", Widen(control.text).c_str(),
+            WS_CHILD | WS_VISIBLE | WS_TABSTOP | (control.isDefault ? BS_DEFPUSHBUTTON : 0), x, y,
+            w, h, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), metrics_.instance,
+            nullptr);
+        if (control.isDefault) SetFocus(child);
+        break;
+    }
+    if (child && control.kind != DialogControl::kIcon) {
+      HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+      if (!control.fontName.empty()) {
+        LOGFONTW logFont{};
+        WindowDC screen(nullptr);
+        logFont.lfHeight = -MulDiv(static_cast<int>(std::lround(control.fontSize * 100)),
+                                   GetDeviceCaps(screen.get(), LOGPIXELSY), 7200);
+        logFont.lfWeight = control.fontBold ? FW_BOLD : FW_NORMAL;
+        logFont.lfCharSet =
+            static_cast<BYTE>(control.shiftJisCharset ? SHIFTJIS_CHARSET : DEFAULT_CHARSET);
+        std::wstring face = Widen(control.fontName).substr(0, LF_FACESIZE - 1);
+        face.copy(logFont.lfFaceName, face.size());
+        controlFonts_.emplace_back(CreateFontIndirectW(&logFont));
+        font = controlFonts_.back().get();
+      }
+      SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+    if (control.kind == DialogControl::kButton) ++id;
+  }
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Win32Window::Paint(HDC dc, const RECT& area) {
+  FillRect(dc, &area, brush_.get());
+  for (const Line& line : lines_) {
+    UniqueGdi<HPEN> pen(CreatePen(PS_SOLID, line.width, line.colour));
+    SelectedObject selected(dc, pen.get());
+    MoveToEx(dc, line.from.x, line.from.y, nullptr);
+    LineTo(dc, line.to.x, line.to.y);
+  }
+}
+
+void Win32Window::MouseDown(int button, WPARAM wParam, LPARAM lParam) {
+  events_.MouseDown(button, Modifiers(wParam),
+                    static_cast<float>(GET_X_LPARAM(lParam)) * metrics_.twipsPerPixelX,
+                    static_cast<float>(GET_Y_LPARAM(lParam)) * metrics_.twipsPerPixelY);
+}
+
+LRESULT CALLBACK Win32Window::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    static_cast<Win32Window*>(create->lpCreateParams)->hwnd_ = hwnd;
+  }
+  auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
+  return self->Handle(message, wParam, lParam);
+}
+
+LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND: {
+      RECT client;
+      GetClientRect(hwnd_, &client);
+      Paint(reinterpret_cast<HDC>(wParam), client);
+      return 1;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd_, &ps);
+      Paint(dc, ps.rcPaint);
+      EndPaint(hwnd_, &ps);
+      return 0;
+    }
+    case WM_CTLCOLORSTATIC:
+      SetBkColor(reinterpret_cast<HDC>(wParam), ToColorRef(backColor_));
+      return reinterpret_cast<LRESULT>(brush_.get());
+    case WM_LBUTTONDOWN: MouseDown(kLeftButton, wParam, lParam); return 0;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK: MouseDown(kRightButton, wParam, lParam); return 0;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK: MouseDown(kMiddleButton, wParam, lParam); return 0;
+    case WM_LBUTTONDBLCLK: events_.DblClick(); return 0;
+    case WM_COMMAND:
+      if (HIWORD(wParam) == BN_CLICKED) events_.ButtonClick(LOWORD(wParam));
+      return 0;
+    case WM_CLOSE: events_.CloseRequested(UnloadReason::kSystemClose); return 0;
+    default: return DefWindowProcW(hwnd_, message, wParam, lParam);
+  }
+}
+
+}  // namespace quorvel::win32
