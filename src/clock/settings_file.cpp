@@ -20,12 +20,12 @@ std::string SettingsFilePath(const std::string& folder, char separator) {
 }
 
 std::string ReadSetting(Toolkit& toolkit, const std::string& section, const std::string& key) {
-  return toolkit.GetProfileString(section, key, "", kReadBufferSize, CurrentPath(toolkit));
+  return toolkit.ReadProfileText(section, key, "", kReadBufferSize, CurrentPath(toolkit));
 }
 
 void WriteSetting(Toolkit& toolkit, const std::string& section, const std::string& key,
                   const std::string& value) {
-  toolkit.WriteProfileString(section, key, value, CurrentPath(toolkit));
+  toolkit.WriteProfileText(section, key, value, CurrentPath(toolkit));
 }
 
 }  // namespace quorvel

@@ -11,7 +11,7 @@ FrmBG::FrmBG(Program& program) : program_(program) {
   WindowOptions options;
   options.kind = WindowKind::kBackground;
   options.showInTaskbar = false;
-  window_ = program_.toolkit().CreateWindow(options, *this);
+  window_ = program_.toolkit().NewWindow(options, *this);
 }
 
 void FrmBG::Load() {

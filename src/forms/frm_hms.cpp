@@ -11,7 +11,7 @@ FrmHMS::FrmHMS(Program& program) : program_(program) {
   options.width = kCharacterWindowWidth;
   options.height = kCharacterWindowHeight;
   options.showInTaskbar = false;
-  window_ = program_.toolkit().CreateWindow(options, *this);
+  window_ = program_.toolkit().NewWindow(options, *this);
 }
 
 }  // namespace quorvel

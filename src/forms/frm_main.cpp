@@ -16,9 +16,9 @@ FrmMain::FrmMain(Program& program) : program_(program) {
   WindowOptions options;
   options.kind = WindowKind::kMain;
   options.caption = "MakeRGN";
-  window_ = toolkit.CreateWindow(options, *this);
-  timer_ = toolkit.CreateTimer(kTickMilliseconds, true, *this);
-  picture_ = toolkit.CreatePictureBox();
+  window_ = toolkit.NewWindow(options, *this);
+  timer_ = toolkit.NewTimer(kTickMilliseconds, true, *this);
+  picture_ = toolkit.NewPictureBox();
 }
 
 void FrmMain::Load() {

@@ -29,7 +29,7 @@ const std::vector<MenuEntry>& ContextMenuEntries() {
 }
 
 FrmMenu::FrmMenu(Program& program)
-    : menu_(program.toolkit().CreatePopupMenu(ContextMenuEntries())) {}
+    : menu_(program.toolkit().NewPopupMenu(ContextMenuEntries())) {}
 
 bool FrmMenu::mdisplayChecked(int index) const {
   return menu_->Checked(kMenuDisplayFirst + index);

@@ -231,14 +231,14 @@ class Toolkit {
  public:
   virtual ~Toolkit() = default;
 
-  virtual std::unique_ptr<Window> CreateWindow(const WindowOptions& options,
+  virtual std::unique_ptr<Window> NewWindow(const WindowOptions& options,
                                                WindowEvents& events) = 0;
   // Fills a dialog window with its controls before it is shown.
   virtual void AddControls(Window& dialog, const std::vector<DialogControl>& controls) = 0;
-  virtual std::unique_ptr<Timer> CreateTimer(int intervalMs, bool enabled,
+  virtual std::unique_ptr<Timer> NewTimer(int intervalMs, bool enabled,
                                              TimerEvents& events) = 0;
-  virtual std::unique_ptr<PictureBox> CreatePictureBox() = 0;
-  virtual std::unique_ptr<PopupMenu> CreatePopupMenu(const std::vector<MenuEntry>& entries) = 0;
+  virtual std::unique_ptr<PictureBox> NewPictureBox() = 0;
+  virtual std::unique_ptr<PopupMenu> NewPopupMenu(const std::vector<MenuEntry>& entries) = 0;
 
   // The union of polygons (counts[i] points each, taken in turn from points), winding fill.
   // 0 when no region could be made.
@@ -261,10 +261,10 @@ class Toolkit {
 
   // The profile functions: the stored value as copied into a buffer of `capacity` characters
   // (so at most capacity - 1 of them), or `fallback` when there is none; and the write.
-  virtual std::string GetProfileString(const std::string& section, const std::string& key,
+  virtual std::string ReadProfileText(const std::string& section, const std::string& key,
                                        const std::string& fallback, std::size_t capacity,
                                        const std::string& path) = 0;
-  virtual bool WriteProfileString(const std::string& section, const std::string& key,
+  virtual bool WriteProfileText(const std::string& section, const std::string& key,
                                   const std::string& value, const std::string& path) = 0;
 
   // The system-wide "show window contents while dragging" setting; false where the reading
@@ -273,10 +273,10 @@ class Toolkit {
   virtual void SetDragFullWindows(std::int32_t on) = 0;
 
   // Modal dialogs. The owner may be null where none is named.
-  virtual int MessageBox(const std::string& text, MessageButtons buttons) = 0;
-  virtual std::optional<FontDialogAnswer> ChooseFont(Window* owner,
+  virtual int ShowMessageBox(const std::string& text, MessageButtons buttons) = 0;
+  virtual std::optional<FontDialogAnswer> RunFontDialog(Window* owner,
                                                      const FontDialogRequest& request) = 0;
-  virtual ColourDialogAnswer ChooseColour(Window* owner, Colour initial,
+  virtual ColourDialogAnswer RunColourDialog(Window* owner, Colour initial,
                                           const std::vector<Colour>& customColours) = 0;
   // The text cut to at most `bytes` bytes of the code page the font dialog's face-name field is
   // kept in, never splitting a character.

@@ -146,7 +146,7 @@ std::optional<int> FakePopupMenu::Popup(Window& owner) {
 FakeToolkit::FakeToolkit() = default;
 FakeToolkit::~FakeToolkit() = default;
 
-std::unique_ptr<Window> FakeToolkit::CreateWindow(const WindowOptions& options,
+std::unique_ptr<Window> FakeToolkit::NewWindow(const WindowOptions& options,
                                                   WindowEvents& events) {
   auto window = std::make_unique<FakeWindow>(*this, options, events);
   windows.push_back(window.get());
@@ -156,18 +156,18 @@ std::unique_ptr<Window> FakeToolkit::CreateWindow(const WindowOptions& options,
 
 void FakeToolkit::AddControls(Window&, const std::vector<DialogControl>&) {}
 
-std::unique_ptr<Timer> FakeToolkit::CreateTimer(int intervalMs, bool enabled,
+std::unique_ptr<Timer> FakeToolkit::NewTimer(int intervalMs, bool enabled,
                                                 TimerEvents& events) {
   return std::make_unique<FakeTimer>(intervalMs, enabled, events);
 }
 
-std::unique_ptr<PictureBox> FakeToolkit::CreatePictureBox() {
+std::unique_ptr<PictureBox> FakeToolkit::NewPictureBox() {
   auto box = std::make_unique<FakePictureBox>(*this);
   picture = box.get();
   return box;
 }
 
-std::unique_ptr<PopupMenu> FakeToolkit::CreatePopupMenu(const std::vector<MenuEntry>& entries) {
+std::unique_ptr<PopupMenu> FakeToolkit::NewPopupMenu(const std::vector<MenuEntry>& entries) {
   return std::make_unique<FakePopupMenu>(*this, entries);
 }
 
@@ -192,7 +192,7 @@ void FakeToolkit::SetStored(const std::string& key, const std::string& value) {
   StoredSettings()[LowerCase(key)] = value;
 }
 
-std::string FakeToolkit::GetProfileString(const std::string& section, const std::string& key,
+std::string FakeToolkit::ReadProfileText(const std::string& section, const std::string& key,
                                           const std::string& fallback, std::size_t capacity,
                                           const std::string& path) {
   std::string value = fallback;
@@ -207,7 +207,7 @@ std::string FakeToolkit::GetProfileString(const std::string& section, const std:
   return capacity == 0 ? std::string() : value.substr(0, capacity - 1);
 }
 
-bool FakeToolkit::WriteProfileString(const std::string& section, const std::string& key,
+bool FakeToolkit::WriteProfileText(const std::string& section, const std::string& key,
                                      const std::string& value, const std::string& path) {
   files[path][LowerCase(section)][LowerCase(key)] = value;
   profileWrites.push_back(key + "=" + value);
@@ -225,7 +225,7 @@ void FakeToolkit::SetDragFullWindows(std::int32_t on) {
   dragFullWindowsSets.push_back(on);
 }
 
-int FakeToolkit::MessageBox(const std::string& text, MessageButtons buttons) {
+int FakeToolkit::ShowMessageBox(const std::string& text, MessageButtons buttons) {
   messages.push_back(text);
   if (messageAnswers.empty()) return buttons == MessageButtons::kOk ? kAnswerOk : kAnswerNo;
   int answer = messageAnswers.front();
@@ -233,7 +233,7 @@ int FakeToolkit::MessageBox(const std::string& text, MessageButtons buttons) {
   return answer;
 }
 
-std::optional<FontDialogAnswer> FakeToolkit::ChooseFont(Window*,
+std::optional<FontDialogAnswer> FakeToolkit::RunFontDialog(Window*,
                                                         const FontDialogRequest& request) {
   fontRequests.push_back(request);
   if (fontAnswers.empty()) return std::nullopt;
@@ -242,7 +242,7 @@ std::optional<FontDialogAnswer> FakeToolkit::ChooseFont(Window*,
   return answer;
 }
 
-ColourDialogAnswer FakeToolkit::ChooseColour(Window*, Colour initial,
+ColourDialogAnswer FakeToolkit::RunColourDialog(Window*, Colour initial,
                                              const std::vector<Colour>& customColours) {
   colourRequests.emplace_back(initial, customColours);
   if (colourAnswers.empty()) return {};

@@ -154,12 +154,12 @@ class FakeToolkit : public Toolkit {
   FakeToolkit();
   ~FakeToolkit() override;
 
-  std::unique_ptr<Window> CreateWindow(const WindowOptions& options,
+  std::unique_ptr<Window> NewWindow(const WindowOptions& options,
                                        WindowEvents& events) override;
   void AddControls(Window& dialog, const std::vector<DialogControl>& controls) override;
-  std::unique_ptr<Timer> CreateTimer(int intervalMs, bool enabled, TimerEvents& events) override;
-  std::unique_ptr<PictureBox> CreatePictureBox() override;
-  std::unique_ptr<PopupMenu> CreatePopupMenu(const std::vector<MenuEntry>& entries) override;
+  std::unique_ptr<Timer> NewTimer(int intervalMs, bool enabled, TimerEvents& events) override;
+  std::unique_ptr<PictureBox> NewPictureBox() override;
+  std::unique_ptr<PopupMenu> NewPopupMenu(const std::vector<MenuEntry>& entries) override;
   RegionHandle CreatePolyPolygonRegion(const std::vector<RegionPoint>& points,
                                        const std::vector<std::int32_t>& counts) override;
   void DoEvents() override;
@@ -171,17 +171,17 @@ class FakeToolkit : public Toolkit {
   std::string AppTitle() const override { return "Quorvel"; }
   LocalTime Now() const override { return now; }
   std::string TimeSeparator() const override { return timeSeparator; }
-  std::string GetProfileString(const std::string& section, const std::string& key,
+  std::string ReadProfileText(const std::string& section, const std::string& key,
                                const std::string& fallback, std::size_t capacity,
                                const std::string& path) override;
-  bool WriteProfileString(const std::string& section, const std::string& key,
+  bool WriteProfileText(const std::string& section, const std::string& key,
                           const std::string& value, const std::string& path) override;
   bool GetDragFullWindows(std::int32_t& value) override;
   void SetDragFullWindows(std::int32_t on) override;
-  int MessageBox(const std::string& text, MessageButtons buttons) override;
-  std::optional<FontDialogAnswer> ChooseFont(Window* owner,
+  int ShowMessageBox(const std::string& text, MessageButtons buttons) override;
+  std::optional<FontDialogAnswer> RunFontDialog(Window* owner,
                                              const FontDialogRequest& request) override;
-  ColourDialogAnswer ChooseColour(Window* owner, Colour initial,
+  ColourDialogAnswer RunColourDialog(Window* owner, Colour initial,
                                   const std::vector<Colour>& customColours) override;
   std::string CutToDialogFaceName(const std::string& text, std::size_t bytes) const override;
   void EndProgram() override { ended = true; }
