@@ -15,6 +15,7 @@ class FrmMain;
 class FrmHMS;
 class FrmBG;
 class FrmMenu;
+class FrmVersion;
 
 class Program {
  public:
@@ -34,8 +35,16 @@ class Program {
   FrmHMS& CharWindows(int index);
   // The first access loads the square, which runs its Load.
   FrmBG& frmBG();
-  bool BackgroundLoaded() const { return background_ != nullptr; }
   FrmMenu& frmMenu();
+
+  // Whether a window is there and not yet unloaded; asking loads nothing.
+  bool CharacterLoaded(int index) const;
+  bool BackgroundLoaded() const;
+  // The about window while it is open, else null.
+  FrmVersion* OpenAboutWindow();
+  // Opens the about window modally; returns once it has been closed.
+  void ShowAboutWindow();
+  void UnloadMenu();
 
  private:
   Toolkit& toolkit_;
@@ -44,6 +53,7 @@ class Program {
   std::array<std::unique_ptr<FrmHMS>, kCharacterCount> characters_;
   std::unique_ptr<FrmBG> background_;
   std::unique_ptr<FrmMenu> menu_;
+  std::unique_ptr<FrmVersion> about_;
 };
 
 }  // namespace quorvel

@@ -19,10 +19,20 @@ class FrmBG : public WindowEvents {
   void Load();
 
   Window& window() { return *window_; }
+  bool Loaded() const { return loaded_; }
+
+  void MouseDown(int button, int shift, float x, float y) override;
+  // Opens the colour dialog; on OK the square takes the chosen colour.
+  void DblClick() override;
+  void CloseRequested(UnloadReason reason) override;
+  // Saves the square's four keys and stops the clock.
+  void QueryUnload();
+  void Unload();
 
  private:
   Program& program_;
   std::unique_ptr<Window> window_;
+  bool loaded_ = true;
 };
 
 }  // namespace quorvel

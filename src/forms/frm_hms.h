@@ -21,6 +21,15 @@ class FrmHMS : public WindowEvents {
   explicit FrmHMS(Program& program);
 
   Window& window() { return *window_; }
+  bool Loaded() const { return loaded_; }
+
+  void MouseDown(int button, int shift, float x, float y) override;
+  // Opens the font dialog for this character; on OK it is rendered at once with the choice.
+  void DblClick() override;
+  void CloseRequested(UnloadReason reason) override;
+  // Saves this character's ten keys; a window that is none of the eight saves nothing.
+  void QueryUnload();
+  void Unload();
 
   std::string nFontName;
   std::int32_t nFontSize = 0;
@@ -36,6 +45,7 @@ class FrmHMS : public WindowEvents {
  private:
   Program& program_;
   std::unique_ptr<Window> window_;
+  bool loaded_ = true;
 };
 
 }  // namespace quorvel

@@ -1,6 +1,7 @@
 #include "forms/frm_main.h"
 
 #include "clock/conversions.h"
+#include "clock/exit_program.h"
 #include "clock/load_rules.h"
 #include "clock/program.h"
 #include "clock/render.h"
@@ -76,6 +77,14 @@ void FrmMain::LoadCharacter(int index) {
 }
 
 void FrmMain::QueryUnload() { program_.toolkit().SetDragFullWindows(SavedDragFullWindows); }
+
+void FrmMain::Unload() {
+  QueryUnload();
+  window_->Unload();
+}
+
+// The hidden window hears of the end of the session too: the clock saves and ends.
+void FrmMain::CloseRequested(UnloadReason) { ExitProgram(program_); }
 
 void FrmMain::Timer() {
   timer_->SetEnabled(false);

@@ -21,6 +21,8 @@ class FrmMain : public WindowEvents, public TimerEvents {
   void Load();
   // Puts the system drag setting back as it was before the start.
   void QueryUnload();
+  void Unload();
+  void CloseRequested(UnloadReason reason) override;
   // The tick: the timer is stopped while the clock refreshes, so ticks never overlap.
   void Timer() override;
 

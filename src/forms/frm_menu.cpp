@@ -1,6 +1,13 @@
 #include "forms/frm_menu.h"
 
+#include "clock/default_layout.h"
+#include "clock/exit_program.h"
+#include "clock/moves.h"
 #include "clock/program.h"
+#include "clock/render.h"
+#include "clock/reset.h"
+#include "forms/frm_hms.h"
+#include "forms/frm_main.h"
 
 namespace quorvel {
 
@@ -29,7 +36,67 @@ const std::vector<MenuEntry>& ContextMenuEntries() {
 }
 
 FrmMenu::FrmMenu(Program& program)
-    : menu_(program.toolkit().NewPopupMenu(ContextMenuEntries())) {}
+    : program_(program), menu_(program.toolkit().NewPopupMenu(ContextMenuEntries())) {}
+
+void FrmMenu::PopupFrom(Window& window) {
+  Timer& timer = program_.frmMain().Timer1();
+  timer.SetEnabled(false);
+  if (std::optional<int> chosen = menu_->Popup(window)) Click(*chosen);
+  timer.SetEnabled(true);
+}
+
+void FrmMenu::Click(int entry) {
+  if (entry >= kMenuDisplayFirst && entry <= kMenuDisplayLast) {
+    mdisplay_Click(entry - kMenuDisplayFirst);
+    return;
+  }
+  switch (entry) {
+    case kMenuReset: mINIT_Click(); break;
+    case kMenuDisplayBackground: mdisplayb_Click(); break;
+    case kMenuVersion: mver_Click(); break;
+    case kMenuEnd: mend_Click(); break;
+    default: break;
+  }
+}
+
+void FrmMenu::mINIT_Click() {
+  if (program_.toolkit().ShowMessageBox(kConfirmResetText, MessageButtons::kYesNo) ==
+      kAnswerYes) {
+    ResetToDefaults(program_);
+  }
+}
+
+void FrmMenu::mdisplay_Click(int index) {
+  FrmHMS& character = program_.CharWindows(index);
+  if (!mdisplayChecked(index)) {
+    SetMdisplayChecked(index, true);
+    character.nDisplay = true;
+  } else {
+    // The marks are counted, not the characters' states: the last one ticked stays.
+    int ticked = 0;
+    for (int i = 0; i < kCharacterCount; ++i) ticked += mdisplayChecked(i) ? 1 : 0;
+    if (ticked > 1) {
+      SetMdisplayChecked(index, false);
+      character.nDisplay = false;
+    } else {
+      program_.toolkit().ShowMessageBox(kRefuseHideAllText, MessageButtons::kOk);
+    }
+  }
+  // The next tick shows or hides the character.
+  RaiseCharacters(program_);
+}
+
+void FrmMenu::mdisplayb_Click() {
+  const bool show = !mdisplaybChecked();
+  SetMdisplaybChecked(show);
+  program_.state().ShowBackground = show;
+  RefreshClock(program_);
+  RaiseCharacters(program_);
+}
+
+void FrmMenu::mver_Click() { program_.ShowAboutWindow(); }
+
+void FrmMenu::mend_Click() { ExitProgram(program_); }
 
 bool FrmMenu::mdisplayChecked(int index) const {
   return menu_->Checked(kMenuDisplayFirst + index);

@@ -1,4 +1,4 @@
-// The hidden owner of the clock's one menu, the context menu, and its check marks.
+// The hidden owner of the clock's one menu, the context menu, its check marks and commands.
 #pragma once
 
 #include <memory>
@@ -12,28 +12,39 @@ class Program;
 
 // Entries of the context menu, in display order.
 enum MenuEntryIndex : int {
-  kMenuReset = 0,       // mINIT
-  kMenuSeparator1,      // sep1
-  kMenuDisplayItems,    // mdsp, opens the submenu
-  kMenuDisplayFirst,    // mdisplay(0) .. mdisplay(7)
+  kMenuReset = 0,          // mINIT
+  kMenuSeparator1,         // sep1
+  kMenuDisplayItems,       // mdsp, opens the submenu
+  kMenuDisplayFirst,       // mdisplay(0) .. mdisplay(7)
   kMenuDisplayLast = kMenuDisplayFirst + 7,
-  kMenuSeparatorW,      // sepw
+  kMenuSeparatorW,         // sepw
   kMenuDisplayBackground,  // mdisplayb
-  kMenuSeparatorQ,      // sepq
-  kMenuVersion,         // mver
-  kMenuSeparator001,    // sep001
-  kMenuEnd,             // mend
+  kMenuSeparatorQ,         // sepq
+  kMenuVersion,            // mver
+  kMenuSeparator001,       // sep001
+  kMenuEnd,                // mend
   kMenuEntryCount
 };
 
 // The tree with its captions and design-time marks.
 const std::vector<MenuEntry>& ContextMenuEntries();
 
+constexpr const char* kRefuseHideAllText = "全てを非表示にすることはできません";
+constexpr const char* kConfirmResetText = "初期状態に戻して良いですか？";
+
 class FrmMenu {
  public:
   explicit FrmMenu(Program& program);
 
-  PopupMenu& mpop() { return *menu_; }
+  // The right-button path: the menu at the pointer with the clock paused for the whole command.
+  void PopupFrom(Window& window);
+  void Click(int entry);
+
+  void mINIT_Click();
+  void mdisplay_Click(int index);
+  void mdisplayb_Click();
+  void mver_Click();
+  void mend_Click();  // does not return
 
   // The check marks of mdisplay(index) and mdisplayb.
   bool mdisplayChecked(int index) const;
@@ -41,7 +52,10 @@ class FrmMenu {
   bool mdisplaybChecked() const;
   void SetMdisplaybChecked(bool checked);
 
+  PopupMenu& mpop() { return *menu_; }
+
  private:
+  Program& program_;
   std::unique_ptr<PopupMenu> menu_;
 };
 

@@ -31,8 +31,8 @@ struct RegionPoint {
 enum MouseButton : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 enum ModifierBit : int { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
 
-// Why a window is being unloaded, passed to its QueryUnload handler.
-enum class UnloadReason { kByProgram, kSystemClose, kSessionEnd };
+// Why the system asks a window to close.
+enum class UnloadReason { kSystemClose, kSessionEnd };
 
 // Events a window reports back to the form that owns it, synchronously, on the UI thread.
 class WindowEvents {
@@ -46,8 +46,9 @@ class WindowEvents {
   // The system asks the window to close (its close command, the end of the session). The form
   // runs its unload path; the backend destroys nothing by itself.
   virtual void CloseRequested(UnloadReason reason) { (void)reason; }
-  // A push button inside the window (the about window's OK) was pressed.
-  virtual void ButtonClick(int control) { (void)control; }
+  // A push button inside the window was pressed; buttons are numbered from 1 in the order they
+  // were added.
+  virtual void ButtonClick(int button) { (void)button; }
 };
 
 enum class WindowKind {
@@ -61,8 +62,8 @@ struct WindowOptions {
   WindowKind kind = WindowKind::kMain;
   std::string caption;
   Colour backColor = 0xFFFFFF;
-  float width = 0;   // twips, outer size
-  float height = 0;  // twips, outer size
+  float width = 0;   // twips: the outer size; for a dialog, its client area
+  float height = 0;
   bool showInTaskbar = false;
 };
 
@@ -99,8 +100,11 @@ class Window {
   // button has been released, the window at its final place.
   virtual void SystemMove() = 0;
 
-  // Shows the window modally: returns when it has been closed.
+  // Shows the window modally, centred on the screen: returns when it has been unloaded.
   virtual void ShowModal() = 0;
+
+  // Destroys the native window. Every later operation on it does nothing.
+  virtual void Unload() = 0;
 };
 
 class TimerEvents {
@@ -218,7 +222,8 @@ struct DialogControl {
   enum Kind { kIcon, kLabel, kLine, kButton } kind = kLabel;
   float left = 0, top = 0, width = 0, height = 0;  // lines: from (left, top) to (width, height)
   std::string text;
-  std::string fontName;  // empty: the window's default font
+  // The first of these faces the system has; none, or none present: the window's default font.
+  std::vector<std::string> fontFaces;
   float fontSize = 0;
   bool fontBold = false;
   bool shiftJisCharset = false;
@@ -283,7 +288,7 @@ class Toolkit {
   virtual std::string CutToDialogFaceName(const std::string& text, std::size_t bytes) const = 0;
 
   // Ends the program at once; no further event is handled.
-  virtual void EndProgram() = 0;
+  [[noreturn]] virtual void EndProgram() = 0;
 };
 
 }  // namespace quorvel

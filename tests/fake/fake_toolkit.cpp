@@ -58,11 +58,26 @@ bool FakeWindow::SetRegion(RegionHandle region, bool) {
 }
 
 void FakeWindow::SystemMove() {
+  ++systemMoves_;
+  toolkit_.systemMoves.push_back(this);
+  // A real move activates the window and brings it to the front.
+  toolkit_.Raise(this);
+  if (whileMoving) whileMoving();
   left_ += moveByX;
   top_ += moveByY;
 }
 
-void FakeWindow::ShowModal() { visible_ = true; }
+void FakeWindow::ShowModal() {
+  visible_ = true;
+  if (toolkit_.whileModal) toolkit_.whileModal(*this);
+}
+
+void FakeWindow::Unload() {
+  unloaded_ = true;
+  visible_ = false;
+  toolkit_.zOrder.erase(std::remove(toolkit_.zOrder.begin(), toolkit_.zOrder.end(), this),
+                        toolkit_.zOrder.end());
+}
 
 // --- FakeTimer ---
 
@@ -135,6 +150,7 @@ PixelView FakePictureBox::Pixels() const {
 
 std::optional<int> FakePopupMenu::Popup(Window& owner) {
   toolkit_.menuOwners.push_back(static_cast<const FakeWindow*>(&owner));
+  if (toolkit_.whileDialog) toolkit_.whileDialog();
   if (toolkit_.menuChoices.empty()) return std::nullopt;
   auto choice = toolkit_.menuChoices.front();
   toolkit_.menuChoices.pop_front();
@@ -154,7 +170,9 @@ std::unique_ptr<Window> FakeToolkit::NewWindow(const WindowOptions& options,
   return window;
 }
 
-void FakeToolkit::AddControls(Window&, const std::vector<DialogControl>&) {}
+void FakeToolkit::AddControls(Window&, const std::vector<DialogControl>& controls) {
+  for (const DialogControl& control : controls) controlsAdded.push_back(control.text);
+}
 
 std::unique_ptr<Timer> FakeToolkit::NewTimer(int intervalMs, bool enabled,
                                                 TimerEvents& events) {
@@ -211,6 +229,7 @@ bool FakeToolkit::WriteProfileText(const std::string& section, const std::string
                                      const std::string& value, const std::string& path) {
   files[path][LowerCase(section)][LowerCase(key)] = value;
   profileWrites.push_back(key + "=" + value);
+  journal.push_back(key + "=" + value);
   return true;
 }
 
@@ -223,10 +242,12 @@ bool FakeToolkit::GetDragFullWindows(std::int32_t& value) {
 void FakeToolkit::SetDragFullWindows(std::int32_t on) {
   dragFullWindows = on != 0;
   dragFullWindowsSets.push_back(on);
+  journal.push_back("drag=" + std::to_string(on));
 }
 
 int FakeToolkit::ShowMessageBox(const std::string& text, MessageButtons buttons) {
   messages.push_back(text);
+  if (whileDialog) whileDialog();
   if (messageAnswers.empty()) return buttons == MessageButtons::kOk ? kAnswerOk : kAnswerNo;
   int answer = messageAnswers.front();
   messageAnswers.pop_front();
@@ -236,6 +257,7 @@ int FakeToolkit::ShowMessageBox(const std::string& text, MessageButtons buttons)
 std::optional<FontDialogAnswer> FakeToolkit::RunFontDialog(Window*,
                                                         const FontDialogRequest& request) {
   fontRequests.push_back(request);
+  if (whileDialog) whileDialog();
   if (fontAnswers.empty()) return std::nullopt;
   auto answer = fontAnswers.front();
   fontAnswers.pop_front();
@@ -245,6 +267,7 @@ std::optional<FontDialogAnswer> FakeToolkit::RunFontDialog(Window*,
 ColourDialogAnswer FakeToolkit::RunColourDialog(Window*, Colour initial,
                                              const std::vector<Colour>& customColours) {
   colourRequests.emplace_back(initial, customColours);
+  if (whileDialog) whileDialog();
   if (colourAnswers.empty()) return {};
   auto answer = colourAnswers.front();
   colourAnswers.pop_front();

@@ -14,6 +14,8 @@ namespace quorvel::fake {
 
 class FakeToolkit;
 
+struct ProgramEnded {};
+
 // A glyph a test draws by hand: '#' marks pixels printed in the fore colour, anything else is
 // left as the image was. Rows may reach beyond the cell (an italic overhang).
 struct Glyph {
@@ -45,11 +47,16 @@ class FakeWindow : public Window {
   bool SetRegion(RegionHandle region, bool redraw) override;
   void SystemMove() override;
   void ShowModal() override;
+  void Unload() override;
 
   const WindowOptions& options() const { return options_; }
   WindowEvents& events() { return events_; }
   RegionHandle region() const { return region_; }
   bool topmost() const { return topmost_; }
+  bool unloaded() const { return unloaded_; }
+  int systemMoves() const { return systemMoves_; }
+  // Runs inside SystemMove, as the user would act while the move is under way.
+  std::function<void()> whileMoving;
   // Every write to a position, in order: "Left", "Top" or "Move".
   const std::vector<std::string>& positionWrites() const { return positionWrites_; }
   // Where the next system move drops the window, relative to where it stands.
@@ -64,6 +71,8 @@ class FakeWindow : public Window {
   Colour backColor_;
   bool visible_ = false;
   bool topmost_ = false;
+  bool unloaded_ = false;
+  int systemMoves_ = 0;
   RegionHandle region_ = 0;
   std::vector<std::string> positionWrites_;
 };
@@ -184,7 +193,8 @@ class FakeToolkit : public Toolkit {
   ColourDialogAnswer RunColourDialog(Window* owner, Colour initial,
                                   const std::vector<Colour>& customColours) override;
   std::string CutToDialogFaceName(const std::string& text, std::size_t bytes) const override;
-  void EndProgram() override { ended = true; }
+  // The program ends by leaving the test's call with this exception: nothing after it runs.
+  [[noreturn]] void EndProgram() override { throw ProgramEnded{}; }
 
   // --- what a test sets ---
   int screenWidthPixels = 1024;
@@ -195,6 +205,8 @@ class FakeToolkit : public Toolkit {
   std::string timeSeparator = ":";
   std::map<std::string, Glyph> glyphs;  // by text; others get a small default glyph
   std::function<void()> onDoEvents;      // runs inside every DoEvents
+  std::function<void()> whileDialog;     // runs inside every menu, message box and dialog
+  std::function<void(FakeWindow&)> whileModal;  // runs inside ShowModal of any window
   std::int32_t dragFullWindows = 0;      // the system setting
   bool dragFullWindowsReadable = true;
   bool regionsFail = false;              // CreatePolyPolygonRegion returns 0
@@ -217,12 +229,16 @@ class FakeToolkit : public Toolkit {
   std::vector<const FakeWindow*> regionsSetOn;               // windows given a region, in order
   std::vector<std::string> profileWrites;                    // "key=value", in order
   std::vector<std::int32_t> dragFullWindowsSets;
+  // Settings writes ("key=value") and drag-setting changes ("drag=on") in one order.
+  std::vector<std::string> journal;
   std::vector<std::string> messages;
   std::vector<FontDialogRequest> fontRequests;
   std::vector<std::pair<Colour, std::vector<Colour>>> colourRequests;
   std::vector<const FakeWindow*> menuOwners;
   int doEventsCalls = 0;
-  bool ended = false;
+  std::vector<std::string> controlsAdded;  // the text of every dialog control, in order
+  // Every window a system move was run on, in order.
+  std::vector<const FakeWindow*> systemMoves;
   std::vector<FakeWindow*> windows;  // live windows, in creation order
 
   void Raise(FakeWindow* window);

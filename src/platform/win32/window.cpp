@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/win32/resources/resource_ids.h"
 #include "platform/win32/text.h"
@@ -67,6 +68,27 @@ void RegisterClassOnce(HINSTANCE instance, WindowKind kind, WNDPROC procedure) {
   RegisterClassExW(&wc);
 }
 
+// The first face the system has, or none.
+std::wstring FirstInstalledFace(const std::vector<std::string>& faces) {
+  WindowDC screen(nullptr);
+  for (const std::string& face : faces) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    const std::wstring wide = Widen(face).substr(0, LF_FACESIZE - 1);
+    wide.copy(wanted.lfFaceName, wide.size());
+    bool found = false;
+    EnumFontFamiliesExW(
+        screen.get(), &wanted,
+        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) -> int {
+          *reinterpret_cast<bool*>(found) = true;
+          return 0;
+        },
+        reinterpret_cast<LPARAM>(&found), 0);
+    if (found) return wide;
+  }
+  return {};
+}
+
 int Modifiers(WPARAM wParam) {
   int shift = 0;
   if (wParam & MK_SHIFT) shift |= kShiftMask;
@@ -87,17 +109,23 @@ Win32Window::Win32Window(const Metrics& metrics, const WindowOptions& options,
       backColor_(options.backColor),
       brush_(CreateSolidBrush(ToColorRef(options.backColor))) {
   RegisterClassOnce(metrics_.instance, options.kind, &Win32Window::Procedure);
+  RECT frame{0, 0, ToPixelsX(width_), ToPixelsY(height_)};
+  if (options.kind == WindowKind::kDialog) {
+    AdjustWindowRectEx(&frame, Style(options.kind), FALSE, ExtendedStyle(options));
+  }
   hwnd_ = CreateWindowExW(ExtendedStyle(options), ClassName(options.kind),
                           Widen(options.caption).c_str(), Style(options.kind), 0, 0,
-                          ToPixelsX(width_), ToPixelsY(height_), nullptr, nullptr,
+                          frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                           metrics_.instance, this);
 }
 
-Win32Window::~Win32Window() {
-  if (hwnd_) {
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-    DestroyWindow(hwnd_);
-  }
+Win32Window::~Win32Window() { Unload(); }
+
+void Win32Window::Unload() {
+  if (!hwnd_) return;
+  HWND hwnd = std::exchange(hwnd_, nullptr);
+  SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+  DestroyWindow(hwnd);
 }
 
 int Win32Window::ToPixelsX(float twips) const { return ToPixels(twips, metrics_.twipsPerPixelX); }
@@ -105,7 +133,7 @@ int Win32Window::ToPixelsY(float twips) const { return ToPixels(twips, metrics_.
 
 void Win32Window::FollowSystemMoves() const {
   RECT rect;
-  if (!GetWindowRect(hwnd_, &rect)) return;
+  if (!hwnd_ || !GetWindowRect(hwnd_, &rect)) return;
   if (rect.left != placedX_) {
     placedX_ = rect.left;
     left_ = static_cast<float>(rect.left) * metrics_.twipsPerPixelX;
@@ -127,6 +155,7 @@ float Win32Window::Top() const {
 }
 
 void Win32Window::Place() {
+  if (!hwnd_) return;
   SetWindowPos(hwnd_, nullptr, placedX_, placedY_, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -154,6 +183,7 @@ void Win32Window::Move(float left, float top) {
 }
 
 void Win32Window::Resize() {
+  if (!hwnd_) return;
   SetWindowPos(hwnd_, nullptr, 0, 0, ToPixelsX(width_), ToPixelsY(height_),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -174,30 +204,33 @@ void Win32Window::SetBackColor(Colour colour) {
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-bool Win32Window::Visible() const { return IsWindowVisible(hwnd_) != FALSE; }
+bool Win32Window::Visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
 
 void Win32Window::SetVisible(bool visible) {
+  if (!hwnd_) return;
   // Showing a character never takes the focus from the window the user works in.
   ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
 }
 
 void Win32Window::ZOrder() {
+  if (!hwnd_) return;
   SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 bool Win32Window::SetTopmost() {
-  return SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0,
+  return hwnd_ && SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0,
                       SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW) != FALSE;
 }
 
 bool Win32Window::SetRegion(RegionHandle region, bool redraw) {
   UniqueRegion owned(reinterpret_cast<HRGN>(region));
-  if (!SetWindowRgn(hwnd_, owned.get(), redraw ? TRUE : FALSE)) return false;
+  if (!hwnd_ || !SetWindowRgn(hwnd_, owned.get(), redraw ? TRUE : FALSE)) return false;
   owned.release();  // the window owns it now
   return true;
 }
 
 void Win32Window::SystemMove() {
+  if (!hwnd_) return;
   POINT cursor;
   GetCursorPos(&cursor);
   ReleaseCapture();
@@ -206,6 +239,7 @@ void Win32Window::SystemMove() {
 }
 
 void Win32Window::ShowModal() {
+  if (!hwnd_) return;
   // Every other window of the program takes no input while this one is open.
   std::vector<HWND> disabled;
   EnumThreadWindows(
@@ -227,15 +261,14 @@ void Win32Window::ShowModal() {
                (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
   SetForegroundWindow(hwnd_);
 
-  modalOpen_ = true;
   MSG msg;
-  while (modalOpen_ && IsWindow(hwnd_) && IsWindowVisible(hwnd_)) {
+  while (hwnd_) {
     BOOL got = GetMessageW(&msg, nullptr, 0, 0);
     if (got <= 0) {
       if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
       break;
     }
-    if (!IsDialogMessageW(hwnd_, &msg)) {
+    if (!hwnd_ || !IsDialogMessageW(hwnd_, &msg)) {
       TranslateMessage(&msg);
       DispatchMessageW(&msg);
     }
@@ -285,7 +318,8 @@ void Win32Window::AddControls(const std::vector<DialogControl>& controls) {
     }
     if (child && control.kind != DialogControl::kIcon) {
       HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-      if (!control.fontName.empty()) {
+      const std::wstring faceName = FirstInstalledFace(control.fontFaces);
+      if (!faceName.empty()) {
         LOGFONTW logFont{};
         WindowDC screen(nullptr);
         logFont.lfHeight = -MulDiv(static_cast<int>(std::lround(control.fontSize * 100)),
@@ -293,8 +327,7 @@ void Win32Window::AddControls(const std::vector<DialogControl>& controls) {
         logFont.lfWeight = control.fontBold ? FW_BOLD : FW_NORMAL;
         logFont.lfCharSet =
             static_cast<BYTE>(control.shiftJisCharset ? SHIFTJIS_CHARSET : DEFAULT_CHARSET);
-        std::wstring face = Widen(control.fontName).substr(0, LF_FACESIZE - 1);
-        face.copy(logFont.lfFaceName, face.size());
+        faceName.copy(logFont.lfFaceName, LF_FACESIZE - 1);
         controlFonts_.emplace_back(CreateFontIndirectW(&logFont));
         font = controlFonts_.back().get();
       }
@@ -360,6 +393,10 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (HIWORD(wParam) == BN_CLICKED) events_.ButtonClick(LOWORD(wParam));
       return 0;
     case WM_CLOSE: events_.CloseRequested(UnloadReason::kSystemClose); return 0;
+    case WM_ENDSESSION:
+      // The session ends once this returns: the clock saves and ends first.
+      if (wParam) events_.CloseRequested(UnloadReason::kSessionEnd);
+      return 0;
     default: return DefWindowProcW(hwnd_, message, wParam, lParam);
   }
 }

@@ -40,6 +40,7 @@ class Win32Window : public Window {
   bool SetRegion(RegionHandle region, bool redraw) override;
   void SystemMove() override;
   void ShowModal() override;
+  void Unload() override;
 
   HWND hwnd() const { return hwnd_; }
   void AddControls(const std::vector<DialogControl>& controls);
@@ -65,7 +66,6 @@ class Win32Window : public Window {
   float width_, height_;
   Colour backColor_;
   UniqueBrush brush_;
-  bool modalOpen_ = false;
 
   struct Line {
     POINT from, to;
