@@ -1,13 +1,17 @@
 # A thin wrapper over the CMake presets.
 JOBS ?= $(shell nproc)
 
-.PHONY: all windows host test run clean
+.PHONY: all windows linux host test run clean
 
 all: windows host
 
 windows:
 	cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
+
+linux:
+	cmake --preset linux
+	cmake --build --preset linux -j $(JOBS)
 
 host:
 	cmake --preset host
