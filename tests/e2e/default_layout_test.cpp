@@ -1,0 +1,167 @@
+// The clock started from a folder without Quorvel.ini: eight glyph windows and the background
+// where the built-in layout puts them.
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "clock_test.h"
+#include "polling.h"
+#include "screen_image.h"
+#include "screen_owners.h"
+
+namespace e2e {
+namespace {
+
+const char kDesktopKey[] = "HKCU\\Control Panel\\Desktop";
+const char kDragFullWindows[] = "DragFullWindows";
+
+// One run of the clock serves every test here: they only look at it.
+class DefaultLayoutTest : public ClockTest {
+ protected:
+  void SetUp() override {
+    ClockTest::SetUp();
+    if (HasFatalFailure()) return;
+    if (!started_) {
+      started_ = true;
+      try {
+        Start();
+      } catch (const std::exception& e) {
+        problem_ = e.what();
+      }
+    }
+    ASSERT_TRUE(problem_.empty()) << problem_;
+    ASSERT_TRUE(shown_) << "the clock did not show 8 shaped characters and its background within "
+                        << kStartTimeout.count() << " s; " << Describe(windows_.all) << "Wine said:\n"
+                        << run_->Output();
+  }
+
+  static void TearDownTestSuite() {
+    run_.reset();
+    started_ = false;
+  }
+
+  static void Start() {
+    WineDesktop& desktop = SharedWineDesktop();
+    // Off beforehand, so that reading "1" later can only be the clock's doing.
+    desktop.prefix().SetRegistryString(kDesktopKey, kDragFullWindows, "0");
+    drag_before_ = desktop.prefix().QueryRegistryString(kDesktopKey, kDragFullWindows);
+    run_ = std::make_unique<ClockRun>(desktop, std::nullopt);
+    shown_ = WaitUntilShown(*run_, DefaultPlaces(), Expected{}, windows_);
+    if (shown_) {
+      // Let the windows settle where the program put them after it first mapped them.
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      windows_ = run_->Read(DefaultPlaces());
+    }
+  }
+
+  static inline std::unique_ptr<ClockRun> run_;
+  static inline bool started_ = false;
+  static inline bool shown_ = false;
+  static inline std::string problem_;
+  static inline ClockWindows windows_;
+  static inline std::optional<std::string> drag_before_;
+};
+
+TEST_F(DefaultLayoutTest, CharactersStandAtTheirDefaultPlacesInFullSize) {
+  const Places places = DefaultPlaces();
+  for (int i = 0; i < kCharacterCount; ++i) {
+    SCOPED_TRACE("character " + std::to_string(i));
+    const TopLevel* w = windows_.Character(i);
+    ASSERT_NE(w, nullptr) << "no window at " << places.characters[i].x << "," << places.characters[i].y << "; "
+                          << Describe(windows_.all);
+    EXPECT_TRUE(w->viewable) << *w;
+    EXPECT_NEAR(w->geometry.width, kCharacterWidth, 1) << *w;
+    EXPECT_NEAR(w->geometry.height, kCharacterHeight, 1) << *w;
+  }
+  for (size_t u : windows_.unmatched) {
+    EXPECT_FALSE(windows_.all[u].viewable) << "a window shows where no part of the clock belongs: "
+                                           << windows_.all[u];
+  }
+}
+
+TEST_F(DefaultLayoutTest, GlyphShapesAreNonEmptyAndInTheTopLeftCorner) {
+  for (int i = 0; i < kCharacterCount; ++i) {
+    SCOPED_TRACE("character " + std::to_string(i));
+    const TopLevel* w = windows_.Character(i);
+    ASSERT_NE(w, nullptr) << Describe(windows_.all);
+    ASSERT_TRUE(w->shape.shaped) << "the window is a plain rectangle, not its glyph: " << *w;
+    EXPECT_GT(w->shape.area, 0) << *w;
+    const Rect& b = w->shape.bounds;
+    EXPECT_GE(b.x, 0) << *w;
+    EXPECT_GE(b.y, 0) << *w;
+    EXPECT_LE(b.x + b.width, kGlyphCorner) << *w;
+    EXPECT_LE(b.y + b.height, kGlyphCorner) << *w;
+  }
+}
+
+TEST_F(DefaultLayoutTest, BackgroundIsAViewableSquareAtItsPlace) {
+  const TopLevel* b = windows_.Background();
+  ASSERT_NE(b, nullptr) << "no window at " << DefaultPlaces().background.x << "," << DefaultPlaces().background.y
+                        << "; " << Describe(windows_.all);
+  EXPECT_TRUE(b->viewable) << *b;
+  EXPECT_EQ(b->geometry.width, kBackgroundSize) << *b;
+  EXPECT_EQ(b->geometry.height, kBackgroundSize) << *b;
+  EXPECT_EQ(b->shape.area, static_cast<long>(kBackgroundSize) * kBackgroundSize)
+      << "the background is cut by a shape: " << *b;
+}
+
+TEST_F(DefaultLayoutTest, SecondsAreUppermostAndBackgroundBelowAllCharacters) {
+  // The stack as the server keeps it, bottom first, named by part: B for the background.
+  std::string stack;
+  for (size_t w = 0; w < windows_.all.size(); ++w) {
+    if (!windows_.all[w].viewable) continue;
+    if (windows_.background == w) stack += "B ";
+    for (int i = 0; i < kCharacterCount; ++i) {
+      if (windows_.character[i] == w) stack += std::to_string(i) + " ";
+    }
+  }
+  EXPECT_EQ(stack, "B 0 1 2 3 4 5 6 7 ") << Describe(windows_.all);
+}
+
+TEST_F(DefaultLayoutTest, TurnsOnShowingWindowContentsWhileDragging) {
+  ASSERT_EQ(drag_before_, std::optional<std::string>("0")) << "the prefix could not be prepared";
+  EXPECT_EQ(SharedWineDesktop().prefix().QueryRegistryString(kDesktopKey, kDragFullWindows),
+            std::optional<std::string>("1"));
+}
+
+TEST_F(DefaultLayoutTest, EveryGlyphShowsOnTheScreenInOneColour) {
+  ScreenImage image;
+  ClockWindows windows;
+  // Wine paints after mapping; give it a moment before judging the pixels.
+  const auto painted = [&] {
+    CaptureSteady(*run_, DefaultPlaces(), image, windows);
+    const ScreenOwners owners(windows.all, kScreenWidth, kScreenHeight);
+    for (int i = 0; i < kCharacterCount; ++i) {
+      if (!windows.character[i]) return false;
+      const auto [colour, share] = DominantColour(owners.Colours(image, *windows.character[i]));
+      if (owners.PixelCount(*windows.character[i]) > 0 && (colour == kDesktopColour || share < 0.9)) return false;
+    }
+    return true;
+  };
+  PollUntil(std::chrono::seconds(5), painted, std::chrono::milliseconds(200));
+
+  if (const char* path = std::getenv("QUORVEL_SCREENSHOT"); path != nullptr && *path != '\0') {
+    ASSERT_NO_THROW(SavePng(image, path));
+  }
+  const ScreenOwners owners(windows.all, kScreenWidth, kScreenHeight);
+  int seen = 0;
+  for (int i = 0; i < kCharacterCount; ++i) {
+    SCOPED_TRACE("character " + std::to_string(i));
+    ASSERT_TRUE(windows.character[i]) << Describe(windows.all);
+    const size_t index = *windows.character[i];
+    if (owners.PixelCount(index) == 0) continue;  // wholly under the glyphs above it
+    ++seen;
+    const auto [colour, share] = DominantColour(owners.Colours(image, index));
+    EXPECT_NE(colour, kDesktopColour) << "the glyph is not painted: " << windows.all[index];
+    EXPECT_GE(share, 0.9) << "the glyph shows more than one colour; the commonest is " << Hex(colour) << ": "
+                          << windows.all[index];
+  }
+  // The default layout overlaps the glyphs, but not so much that most of them vanish.
+  EXPECT_GE(seen, kCharacterCount - 2) << Describe(windows.all);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "x_display.h"
+
+namespace e2e {
+
+// What the root window shows, as 0xRRGGBB per pixel.
+struct ScreenImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+
+  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+ScreenImage CaptureRoot(XDisplay* display);
+
+// Writes a PNG through ImageMagick (from a PPM we write ourselves); throws when that fails.
+void SavePng(const ScreenImage& image, const std::filesystem::path& path);
+
+// Paints the bare root in one colour, so that the clock stands out on a screenshot.
+void SetDesktopColour(XDisplay* display, uint32_t rgb);
+
+}  // namespace e2e

@@ -1,0 +1,88 @@
+#include "wine_prefix.h"
+
+#include <sstream>
+#include <stdexcept>
+
+namespace e2e {
+namespace {
+
+std::string Tail(const std::string& text, size_t max_chars) {
+  return text.size() <= max_chars ? text : "..." + text.substr(text.size() - max_chars);
+}
+
+void RequireSuccess(const std::vector<std::string>& argv, const RunResult& result) {
+  if (result.exit_code && *result.exit_code == 0) return;
+  std::ostringstream message;
+  message << DescribeCommand(argv) << " "
+          << (result.exit_code ? "exited with " + std::to_string(*result.exit_code) : std::string("timed out"))
+          << "; its output:\n"
+          << Tail(result.output, 2000);
+  throw std::runtime_error(message.str());
+}
+
+}  // namespace
+
+WinePrefix::WinePrefix(const std::string& x_display) : folder_("quorvel-e2e-prefix-") {
+  environment_ = {
+      "WINEPREFIX=" + (folder_.path() / "prefix").string(),
+      "WINEARCH=win64",
+      "WINEDEBUG=-all",
+      // No Mono or Gecko install dialog, no menu entries written into the user's home.
+      "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=",
+      "DISPLAY=" + x_display,
+  };
+  const std::vector<std::string> boot = {"wineboot", "-i"};
+  RequireSuccess(boot, Run(boot, std::chrono::minutes(4)));
+  // wineboot returns before the registry is flushed to disk; wait for the server to finish.
+  const std::vector<std::string> wait = {"wineserver", "-w"};
+  RequireSuccess(wait, Run(wait, std::chrono::minutes(1)));
+}
+
+WinePrefix::~WinePrefix() { KillAll(); }
+
+SpawnOptions WinePrefix::Options(std::vector<std::string> argv) const {
+  SpawnOptions options;
+  options.argv = std::move(argv);
+  options.extra_env = environment_;
+  return options;
+}
+
+RunResult WinePrefix::Run(std::vector<std::string> argv, std::chrono::milliseconds timeout) const {
+  return RunCommand(Options(std::move(argv)), timeout);
+}
+
+void WinePrefix::KillAll() const noexcept {
+  try {
+    Run({"wineserver", "-k"}, std::chrono::seconds(30));
+    // -k returns once the signal is sent; -w returns when the server has really gone.
+    Run({"wineserver", "-w"}, std::chrono::seconds(30));
+  } catch (...) {
+  }
+}
+
+std::optional<std::string> WinePrefix::QueryRegistryString(const std::string& key, const std::string& value) const {
+  const std::vector<std::string> argv = {"wine", "reg", "query", key, "/v", value};
+  const RunResult result = Run(argv, std::chrono::seconds(60));
+  if (!result.exit_code) throw std::runtime_error(DescribeCommand(argv) + " timed out");
+  if (*result.exit_code != 0) return std::nullopt;
+  // A line like "    DragFullWindows    REG_SZ    1".
+  std::istringstream lines(result.output);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::istringstream words(line);
+    std::string name, type;
+    if (!(words >> name >> type) || name != value || type != "REG_SZ") continue;
+    std::string data;
+    std::getline(words >> std::ws, data);
+    return data;
+  }
+  throw std::runtime_error(DescribeCommand(argv) + " printed no REG_SZ line:\n" + Tail(result.output, 2000));
+}
+
+void WinePrefix::SetRegistryString(const std::string& key, const std::string& value, const std::string& data) const {
+  const std::vector<std::string> argv = {"wine", "reg", "add", key, "/v", value, "/t", "REG_SZ", "/d", data, "/f"};
+  RequireSuccess(argv, Run(argv, std::chrono::seconds(60)));
+}
+
+}  // namespace e2e

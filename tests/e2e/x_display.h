@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+// Xlib's own name for a connection, declared here so that headers the tests include stay
+// free of Xlib's macros (None, Bool, Status...), which break GoogleTest's headers.
+struct _XDisplay;
+
+namespace e2e {
+
+using XDisplay = ::_XDisplay;
+
+struct DisplayCloser {
+  void operator()(XDisplay* display) const noexcept;
+};
+using DisplayPtr = std::unique_ptr<XDisplay, DisplayCloser>;
+
+// Opens a connection whose X errors are ignored instead of ending the process: Wine's windows
+// come and go while we read them, so a BadWindow is an ordinary event here; the calls that
+// failed tell so by their results.
+DisplayPtr OpenDisplay(const std::string& name);
+
+}  // namespace e2e

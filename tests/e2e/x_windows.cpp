@@ -1,0 +1,139 @@
+#include "x_windows.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
+
+#include <algorithm>
+#include <climits>
+#include <sstream>
+#include <stdexcept>
+
+#include "x_free.h"
+
+namespace e2e {
+namespace {
+
+Shape ReadShape(Display* display, Window window, const Rect& geometry) {
+  Shape shape;
+  Bool bounding_shaped = False, clip_shaped = False;
+  int bx, by, cx, cy;
+  unsigned bw, bh, cw, ch;
+  if (XShapeQueryExtents(display, window, &bounding_shaped, &bx, &by, &bw, &bh, &clip_shaped, &cx, &cy, &cw,
+                         &ch)) {
+    shape.shaped = bounding_shaped != False;
+  }
+  int count = 0, ordering = 0;
+  XFreePtr<XRectangle> rects(XShapeGetRectangles(display, window, ShapeBounding, &count, &ordering));
+  if (!shape.shaped) {
+    shape.rects = {Rect{0, 0, geometry.width, geometry.height}};
+  } else {
+    for (int i = 0; i < count; ++i) {
+      const XRectangle& r = rects.get()[i];
+      if (r.width > 0 && r.height > 0) shape.rects.push_back(Rect{r.x, r.y, r.width, r.height});
+    }
+  }
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  for (const Rect& r : shape.rects) {
+    shape.area += static_cast<long>(r.width) * r.height;
+    left = std::min(left, r.x);
+    top = std::min(top, r.y);
+    right = std::max(right, r.x + r.width);
+    bottom = std::max(bottom, r.y + r.height);
+  }
+  if (!shape.rects.empty()) shape.bounds = Rect{left, top, right - left, bottom - top};
+  return shape;
+}
+
+std::optional<long> ReadPid(Display* display, Window window) {
+  const Atom pid_atom = XInternAtom(display, "_NET_WM_PID", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, remaining = 0;
+  unsigned char* raw = nullptr;
+  if (XGetWindowProperty(display, window, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &remaining,
+                         &raw) != Success) {
+    return std::nullopt;
+  }
+  XFreePtr<unsigned char> data(raw);
+  if (type != XA_CARDINAL || format != 32 || items != 1) return std::nullopt;
+  // Xlib hands 32-bit properties out as longs.
+  return *reinterpret_cast<long*>(data.get());
+}
+
+}  // namespace
+
+bool Shape::Contains(int px, int py) const {
+  return std::any_of(rects.begin(), rects.end(), [&](const Rect& r) { return r.Contains(px, py); });
+}
+
+std::vector<TopLevel> ReadTopLevels(Display* display) {
+  // One consistent picture: nobody may change the stack while we walk it.
+  XGrabServer(display);
+  Window root_return = 0, parent = 0;
+  Window* raw_children = nullptr;
+  unsigned count = 0;
+  const Window root = DefaultRootWindow(display);
+  const Status ok = XQueryTree(display, root, &root_return, &parent, &raw_children, &count);
+  XFreePtr<Window> children(raw_children);
+  std::vector<TopLevel> result;
+  for (unsigned i = 0; ok && i < count; ++i) {
+    TopLevel window;
+    window.id = children.get()[i];
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window.id, &attributes)) continue;
+    // Children of the root: their x, y are already root coordinates (no window manager reparents here).
+    window.geometry = Rect{attributes.x, attributes.y, attributes.width, attributes.height};
+    window.viewable = attributes.map_state == IsViewable;
+    XClassHint hint{nullptr, nullptr};
+    if (XGetClassHint(display, window.id, &hint)) {
+      XFreePtr<char> res_name(hint.res_name), res_class(hint.res_class);
+      if (res_name) window.res_name = res_name.get();
+      if (res_class) window.res_class = res_class.get();
+    }
+    char* raw_name = nullptr;
+    if (XFetchName(display, window.id, &raw_name)) {
+      XFreePtr<char> name(raw_name);
+      if (name) window.name = name.get();
+    }
+    window.pid = ReadPid(display, window.id);
+    window.shape = ReadShape(display, window.id, window.geometry);
+    result.push_back(std::move(window));
+  }
+  XUngrabServer(display);
+  XSync(display, False);
+  return result;
+}
+
+std::ostream& operator<<(std::ostream& out, const Rect& rect) {
+  return out << rect.width << "x" << rect.height << "+" << rect.x << "+" << rect.y;
+}
+
+std::ostream& operator<<(std::ostream& out, const TopLevel& window) {
+  out << "0x" << std::hex << window.id << std::dec << " \"" << window.name << "\" (" << window.res_name << ", "
+      << window.res_class << ") pid " << (window.pid ? std::to_string(*window.pid) : std::string("-")) << " "
+      << window.geometry << (window.viewable ? " viewable" : " not viewable");
+  if (window.shape.shaped) {
+    out << " shape area " << window.shape.area << " in " << window.shape.bounds << " (" << window.shape.rects.size()
+        << " rects)";
+  } else {
+    out << " unshaped";
+  }
+  return out;
+}
+
+std::string Describe(const TopLevel& window) {
+  std::ostringstream out;
+  out << window;
+  return out.str();
+}
+
+std::string Describe(const std::vector<TopLevel>& windows) {
+  std::ostringstream out;
+  out << windows.size() << " window(s), bottom first:\n";
+  for (const TopLevel& w : windows) out << "  " << w << "\n";
+  return out.str();
+}
+
+}  // namespace e2e

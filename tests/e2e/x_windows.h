@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "x_display.h"
+
+namespace e2e {
+
+struct Rect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  bool Contains(int px, int py) const { return px >= x && py >= y && px < x + width && py < y + height; }
+  bool operator==(const Rect& o) const { return x == o.x && y == o.y && width == o.width && height == o.height; }
+  bool operator!=(const Rect& o) const { return !(*this == o); }
+};
+
+// The window's bounding shape in window coordinates. The server keeps it as y-x banded
+// rectangles and may merge rows differently from how the client built the region, so
+// compare area, bounds or the whole list, never the count against a client-side figure.
+struct Shape {
+  bool shaped = false;        // a SHAPE region was set at all
+  std::vector<Rect> rects;    // for an unshaped window: the one rectangle of the window
+  long area = 0;
+  Rect bounds;
+
+  bool Contains(int px, int py) const;
+  bool operator==(const Shape& o) const { return shaped == o.shaped && rects == o.rects; }
+  bool operator!=(const Shape& o) const { return !(*this == o); }
+};
+
+struct TopLevel {
+  unsigned long id = 0;  // the X window
+  Rect geometry;  // position on the root window and size
+  bool viewable = false;
+  std::string res_name;
+  std::string res_class;
+  std::string name;
+  std::optional<long> pid;  // _NET_WM_PID
+  Shape shape;
+};
+
+// The root window's children, bottom of the stack first (XQueryTree's order). Windows that
+// vanish while being read are left out.
+std::vector<TopLevel> ReadTopLevels(XDisplay* display);
+
+std::ostream& operator<<(std::ostream& out, const Rect& rect);
+std::ostream& operator<<(std::ostream& out, const TopLevel& window);
+std::string Describe(const TopLevel& window);
+std::string Describe(const std::vector<TopLevel>& windows);
+
+}  // namespace e2e
