@@ -1,9 +1,9 @@
 # A thin wrapper over the CMake presets.
 JOBS ?= $(shell nproc)
 
-.PHONY: all windows linux host test run clean
+.PHONY: all windows linux host test run run-windows clean
 
-all: windows host
+all: windows linux host
 
 windows:
 	cmake --preset windows
@@ -17,11 +17,14 @@ host:
 	cmake --preset host
 	cmake --build --preset host -j $(JOBS)
 
-test: windows host
+test: windows linux host
 	ctest --preset host -j 2
 
-run: windows
-	tools/run-clock
+run: linux
+	tools/run-clock linux
+
+run-windows: windows
+	tools/run-clock windows
 
 clean:
 	rm -rf build

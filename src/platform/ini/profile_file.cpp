@@ -1,0 +1,135 @@
+#include "platform/ini/profile_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "platform/ini/ini_text.h"
+#include "platform/ini/utf8_cut.h"
+
+namespace quorvel::ini {
+namespace {
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes now and tells whether everything written reached the file.
+  bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+ private:
+  int fd_;
+};
+
+struct FileContent {
+  enum Status { kRead, kMissing, kFailed } status = kFailed;
+  std::string text;
+  mode_t mode = 0;
+};
+
+FileContent ReadFile(const std::string& path) {
+  FileContent file;
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    file.status = errno == ENOENT ? FileContent::kMissing : FileContent::kFailed;
+    return file;
+  }
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return file;
+  file.mode = info.st_mode & 07777;
+  char buffer[8192];
+  for (;;) {
+    const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return file;
+    }
+    file.text.append(buffer, static_cast<std::size_t>(got));
+  }
+  file.status = FileContent::kRead;
+  return file;
+}
+
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t put = ::write(fd, text.data(), text.size());
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    text.remove_prefix(static_cast<std::size_t>(put));
+  }
+  return true;
+}
+
+// A link to the settings file stays a link: the file it names is the one replaced.
+std::string ResolvedTarget(const std::string& path) {
+  char resolved[PATH_MAX];
+  return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+}
+
+// Writes a new file beside the old one and renames it over the old: a crash, a full disk or a
+// kill at any point leaves one whole file, never a torn one.
+bool ReplaceFile(const std::string& path, std::string_view text, mode_t mode) {
+  const std::size_t nameStart = path.rfind('/') + 1;  // 0 when there is no folder part
+  std::string temporary = path.substr(0, nameStart) + "." + path.substr(nameStart) + ".XXXXXX";
+  Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+  if (fd.get() < 0) return false;
+  const bool written = ::fchmod(fd.get(), mode) == 0 && WriteAll(fd.get(), text) &&
+                       ::fsync(fd.get()) == 0 && fd.Close() &&
+                       ::rename(temporary.c_str(), path.c_str()) == 0;
+  if (!written) ::unlink(temporary.c_str());
+  return written;
+}
+
+// A new file gets the usual permissions, not the private ones of a temporary file.
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  const std::size_t last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+}  // namespace
+
+std::string ReadProfileString(const std::string& section, const std::string& key,
+                              const std::string& fallback, std::size_t capacity,
+                              const std::string& path) {
+  if (capacity == 0) return {};
+  const FileContent file = ReadFile(path);
+  std::optional<std::string> value;
+  if (file.status == FileContent::kRead) value = FindValue(file.text, section, key);
+  const std::string_view text = value ? std::string_view(*value) : WithoutTrailingBlanks(fallback);
+  return std::string(CutUtf8(text, capacity - 1));
+}
+
+bool WriteProfileString(const std::string& section, const std::string& key,
+                        const std::string& value, const std::string& path) {
+  const std::string target = ResolvedTarget(path);
+  const FileContent file = ReadFile(target);
+  if (file.status == FileContent::kFailed) return false;
+  const bool exists = file.status == FileContent::kRead;
+  const std::string updated = WithValue(file.text, section, key, value);
+  // Nothing changes: the file is left alone, its time stamp too.
+  if (exists && updated == file.text) return true;
+  return ReplaceFile(target, updated, exists ? file.mode : NewFileMode());
+}
+
+}  // namespace quorvel::ini

@@ -1,0 +1,18 @@
+// The clock's 0x00BBGGRR colours (red in the low byte) and Qt's colours.
+#pragma once
+
+#include <QColor>
+
+#include "platform/platform.h"
+
+namespace quorvel::qt {
+
+inline QColor ToQColor(Colour colour) {
+  return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+inline Colour FromQColor(const QColor& colour) {
+  return colour.red() | colour.green() << 8 | colour.blue() << 16;
+}
+
+}  // namespace quorvel::qt

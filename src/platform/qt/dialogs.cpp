@@ -1,0 +1,61 @@
+// Provides the modal dialogs: message boxes with the program's title, the composed font dialog
+// and Qt's colour dialog with the clock's custom colours. Qt's colour dialog cannot fail to
+// open, so its answer is chosen or cancelled, never failed.
+#include <QColorDialog>
+#include <QMessageBox>
+#include <algorithm>
+
+#include "platform/ini/utf8_cut.h"
+#include "platform/qt/colours.h"
+#include "platform/qt/font_dialog.h"
+#include "platform/qt/toolkit.h"
+#include "platform/qt/window.h"
+
+namespace quorvel::qt {
+namespace {
+
+QWidget* OwnerOf(Window* owner) {
+  return owner ? static_cast<QtWindow*>(owner)->widget() : nullptr;
+}
+
+}  // namespace
+
+int QtToolkit::ShowMessageBox(const std::string& text, MessageButtons buttons) {
+  const bool yesNo = buttons == MessageButtons::kYesNo;
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(AppTitle()),
+                  QString::fromStdString(text),
+                  yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+  box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+  box.exec();
+  switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Yes: return kAnswerYes;
+    case QMessageBox::No: return kAnswerNo;
+    default: return kAnswerOk;
+  }
+}
+
+std::optional<FontDialogAnswer> QtToolkit::RunFontDialog(Window* owner,
+                                                         const FontDialogRequest& request) {
+  FontChooser dialog(request, metrics_, OwnerOf(owner));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Answer();
+}
+
+ColourDialogAnswer QtToolkit::RunColourDialog(Window* owner, Colour initial,
+                                              const std::vector<Colour>& customColours) {
+  const int custom =
+      std::min<int>(QColorDialog::customCount(), static_cast<int>(customColours.size()));
+  for (int i = 0; i < custom; ++i) QColorDialog::setCustomColor(i, ToQColor(customColours[i]));
+  QColorDialog dialog(ToQColor(initial), OwnerOf(owner));
+  // Qt's own dialog shows the custom colours; a desktop's native one may not.
+  dialog.setOption(QColorDialog::DontUseNativeDialog);
+  if (dialog.exec() != QDialog::Accepted) return {ColourDialogAnswer::kCancelled, 0};
+  return {ColourDialogAnswer::kChosen, FromQColor(dialog.selectedColor())};
+}
+
+// The face name field holds UTF-8 here.
+std::string QtToolkit::CutToDialogFaceName(const std::string& text, std::size_t bytes) const {
+  return std::string(ini::CutUtf8(text, bytes));
+}
+
+}  // namespace quorvel::qt

@@ -1,0 +1,134 @@
+#include "platform/qt/font_dialog.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFontComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/qt/colours.h"
+
+namespace quorvel::qt {
+namespace {
+
+// A font height is this many points per unit, as the Windows dialog counts.
+constexpr double kPointsPerHeightUnit = 0.75;
+constexpr std::int32_t kBoldWeight = 700;
+constexpr std::int32_t kRegularWeight = 400;
+
+// Qt's own words, so its translations (where installed) speak the user's language.
+QString QtText(const char* context, const char* text) {
+  return QCoreApplication::translate(context, text);
+}
+
+}  // namespace
+
+FontChooser::FontChooser(const FontDialogRequest& request, const Metrics& metrics, QWidget* parent)
+    : QDialog(parent),
+      metrics_(metrics),
+      colour_(ToQColor(request.colour)),
+      face_(new QFontComboBox(this)),
+      size_(new QSpinBox(this)),
+      bold_(new QCheckBox(QtText("QFontDatabase", "Bold"), this)),
+      italic_(new QCheckBox(QtText("QFontDatabase", "Italic"), this)),
+      underline_(new QCheckBox(QtText("QFontDialog", "&Underline"), this)),
+      strikeOut_(new QCheckBox(QtText("QFontDialog", "Stri&keout"), this)),
+      colourButton_(new QPushButton(QtText("QColorDialog", "Select Color"), this)),
+      sample_(new QLabel(QStringLiteral("AaBbYyZz"), this)) {
+  setWindowTitle(QtText("QFontDialog", "Select Font"));
+
+  const QString face = QString::fromStdString(request.faceName);
+  face_->setCurrentFont(QFont(face));
+  // The name as stored, even where another face stands in for it.
+  face_->setEditText(face);
+  size_->setRange(request.minSize, std::max(request.minSize, request.maxSize));
+  size_->setValue(static_cast<int>(
+      std::lround(std::abs(static_cast<double>(request.height)) * kPointsPerHeightUnit)));
+  bold_->setChecked(request.weight >= kBoldWeight);
+  italic_->setChecked(request.italic);
+  underline_->setChecked(request.underline);
+  strikeOut_->setChecked(request.strikeOut);
+  sample_->setFixedSize(320, 120);
+  sample_->setAlignment(Qt::AlignCenter);
+
+  auto* effects = new QGroupBox(QtText("QFontDialog", "Effects"), this);
+  auto* effectsLayout = new QVBoxLayout(effects);
+  for (QWidget* box :
+       std::initializer_list<QWidget*>{bold_, italic_, underline_, strikeOut_, colourButton_})
+    effectsLayout->addWidget(box);
+  auto* sampleBox = new QGroupBox(QtText("QFontDialog", "Sample"), this);
+  (new QVBoxLayout(sampleBox))->addWidget(sample_);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+
+  auto* fields = new QFormLayout;
+  fields->addRow(QtText("QFontDialog", "&Font"), face_);
+  fields->addRow(QtText("QFontDialog", "&Size"), size_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(fields);
+  layout->addWidget(effects);
+  layout->addWidget(sampleBox);
+  layout->addWidget(buttons);
+
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(colourButton_, &QPushButton::clicked, this, [this] { ChooseColour(); });
+  connect(face_, &QComboBox::currentTextChanged, this, [this] { ShowSample(); });
+  connect(size_, &QSpinBox::valueChanged, this, [this] { ShowSample(); });
+  for (QCheckBox* box : {bold_, italic_, underline_, strikeOut_})
+    connect(box, &QCheckBox::toggled, this, [this] { ShowSample(); });
+  ShowColour();
+  ShowSample();
+}
+
+void FontChooser::ChooseColour() {
+  const QColor chosen =
+      QColorDialog::getColor(colour_, this, QString(), QColorDialog::DontUseNativeDialog);
+  if (!chosen.isValid()) return;
+  colour_ = chosen;
+  ShowColour();
+  ShowSample();
+}
+
+void FontChooser::ShowColour() {
+  QPixmap swatch(16, 16);
+  swatch.fill(colour_);
+  colourButton_->setIcon(QIcon(swatch));
+}
+
+void FontChooser::ShowSample() {
+  QFont font(face_->currentText());
+  font.setPixelSize(FontPixels(static_cast<float>(size_->value()), metrics_));
+  font.setBold(bold_->isChecked());
+  font.setItalic(italic_->isChecked());
+  font.setUnderline(underline_->isChecked());
+  font.setStrikeOut(strikeOut_->isChecked());
+  sample_->setFont(font);
+  QPalette palette = sample_->palette();
+  palette.setColor(QPalette::WindowText, colour_);
+  sample_->setPalette(palette);
+}
+
+FontDialogAnswer FontChooser::Answer() const {
+  FontDialogAnswer answer;
+  answer.faceName = face_->currentText().trimmed().toStdString();
+  answer.height = -static_cast<std::int32_t>(
+      std::lround(static_cast<double>(size_->value()) / kPointsPerHeightUnit));
+  answer.weight = bold_->isChecked() ? kBoldWeight : kRegularWeight;
+  answer.italic = italic_->isChecked();
+  answer.underline = underline_->isChecked();
+  answer.strikeOut = strikeOut_->isChecked();
+  answer.colour = FromQColor(colour_);
+  return answer;
+}
+
+}  // namespace quorvel::qt

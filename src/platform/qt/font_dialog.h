@@ -1,0 +1,45 @@
+// The font dialog, composed of Qt's own widgets, since QFontDialog has no colour: face, size
+// (within the limits asked for), bold, italic, underline, strikeout, colour, and a sample.
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+
+#include "platform/platform.h"
+#include "platform/qt/units.h"
+
+class QCheckBox;
+class QFontComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace quorvel::qt {
+
+class FontChooser : public QDialog {
+ public:
+  FontChooser(const FontDialogRequest& request, const Metrics& metrics, QWidget* parent);
+
+  // What the user chose, in the Windows dialog's terms: a negative character height, weights
+  // 700 and 400.
+  FontDialogAnswer Answer() const;
+
+ private:
+  void ChooseColour();
+  void ShowColour();
+  void ShowSample();
+
+  Metrics metrics_;
+  QColor colour_;
+  // Children of the dialog, deleted with it.
+  QFontComboBox* face_;
+  QSpinBox* size_;
+  QCheckBox* bold_;
+  QCheckBox* italic_;
+  QCheckBox* underline_;
+  QCheckBox* strikeOut_;
+  QPushButton* colourButton_;
+  QLabel* sample_;
+};
+
+}  // namespace quorvel::qt

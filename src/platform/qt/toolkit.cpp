@@ -1,0 +1,114 @@
+#include "platform/qt/toolkit.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QTime>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/ini/profile_file.h"
+#include "platform/qt/picture_box.h"
+#include "platform/qt/popup_menu.h"
+#include "platform/qt/timer.h"
+#include "platform/qt/window.h"
+
+namespace quorvel::qt {
+
+QtToolkit::QtToolkit() : metrics_(ScreenMetrics()), sessionEnd_([this] { EndSession(); }) {}
+
+QtToolkit::~QtToolkit() {
+  // Windows unloaded from their own events wait for the event loop to delete them; there is
+  // none after this.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::unique_ptr<Window> QtToolkit::NewWindow(const WindowOptions& options, WindowEvents& events) {
+  auto window = std::make_unique<QtWindow>(metrics_, regions_, options, events);
+  if (options.kind == WindowKind::kMain) main_ = window->widget();
+  return window;
+}
+
+void QtToolkit::AddControls(Window& dialog, const std::vector<DialogControl>& controls) {
+  static_cast<QtWindow&>(dialog).AddControls(controls);
+}
+
+std::unique_ptr<Timer> QtToolkit::NewTimer(int intervalMs, bool enabled, TimerEvents& events) {
+  return std::make_unique<QtTimer>(intervalMs, enabled, events);
+}
+
+std::unique_ptr<PictureBox> QtToolkit::NewPictureBox() {
+  return std::make_unique<QtPictureBox>(metrics_);
+}
+
+std::unique_ptr<PopupMenu> QtToolkit::NewPopupMenu(const std::vector<MenuEntry>& entries) {
+  return std::make_unique<QtPopupMenu>(entries);
+}
+
+RegionHandle QtToolkit::CreatePolyPolygonRegion(const std::vector<RegionPoint>& points,
+                                                const std::vector<std::int32_t>& counts) {
+  return regions_.Create(points, counts);
+}
+
+void QtToolkit::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+float QtToolkit::ScreenWidth() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? static_cast<float>(screen->geometry().width()) * metrics_.twipsPerPixelX : 0;
+}
+
+std::string QtToolkit::AppFolder() const {
+  return QCoreApplication::applicationDirPath().toStdString();
+}
+
+LocalTime QtToolkit::Now() const {
+  const QTime now = QTime::currentTime();
+  return {now.hour(), now.minute(), now.second()};
+}
+
+std::string QtToolkit::TimeSeparator() const {
+  // The text between the hour and the minute fields of the locale's time format, where it is
+  // one character.
+  const QString format = QLocale::system().timeFormat(QLocale::ShortFormat);
+  qsizetype afterHour = -1;
+  for (qsizetype i = 0; i < format.size(); ++i) {
+    if (format[i] == u'h' || format[i] == u'H') {
+      afterHour = i + 1;
+    } else if (afterHour >= 0) {
+      break;
+    }
+  }
+  if (afterHour >= 0 && format.indexOf(u'm', afterHour) == afterHour + 1 &&
+      format[afterHour] != u'\'')
+    return QString(format[afterHour]).toStdString();
+  return ":";
+}
+
+std::string QtToolkit::ReadProfileText(const std::string& section, const std::string& key,
+                                       const std::string& fallback, std::size_t capacity,
+                                       const std::string& path) {
+  return ini::ReadProfileString(section, key, fallback, capacity, path);
+}
+
+bool QtToolkit::WriteProfileText(const std::string& section, const std::string& key,
+                                 const std::string& value, const std::string& path) {
+  return ini::WriteProfileString(section, key, value, path);
+}
+
+bool QtToolkit::GetDragFullWindows(std::int32_t&) { return false; }
+
+void QtToolkit::SetDragFullWindows(std::int32_t) {}
+
+void QtToolkit::EndSession() {
+  // With the main window gone there is nothing left to save.
+  if (!main_ || !main_->ReportClose(UnloadReason::kSessionEnd)) EndProgram();
+}
+
+void QtToolkit::EndProgram() {
+  // Every settings write is already on disk: nothing is left to wind down.
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+}  // namespace quorvel::qt

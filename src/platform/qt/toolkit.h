@@ -1,0 +1,74 @@
+// The forms toolkit on Qt 6 Widgets under X11.
+//
+// Provides: the clock's windows (unmanaged, shaped with X SHAPE through setMask, above the
+// managed windows), the timer, the picture box on a QImage, the context menu, message boxes, a
+// font dialog with colour and a colour dialog with custom colours, the about window's controls,
+// the profile functions on our own INI code (UTF-8, replaced atomically), the local time and
+// the locale's time separator, and the end of the program on SIGTERM, SIGINT, SIGHUP or the end
+// of the desktop session.
+// Leaves out: the system "show window contents while dragging" setting (Linux has none: it reads
+// as unavailable and setting it does nothing); a taskbar entry for any window (the clock's
+// windows bypass the window manager, so showInTaskbar is not honoured).
+#pragma once
+
+#include <QPointer>
+
+#include "platform/platform.h"
+#include "platform/qt/regions.h"
+#include "platform/qt/session_end.h"
+#include "platform/qt/units.h"
+#include "platform/qt/window_widget.h"
+
+namespace quorvel::qt {
+
+class QtToolkit : public Toolkit {
+ public:
+  // Needs the QApplication made first.
+  QtToolkit();
+  ~QtToolkit() override;
+  QtToolkit(const QtToolkit&) = delete;
+  QtToolkit& operator=(const QtToolkit&) = delete;
+
+  std::unique_ptr<Window> NewWindow(const WindowOptions& options, WindowEvents& events) override;
+  void AddControls(Window& dialog, const std::vector<DialogControl>& controls) override;
+  std::unique_ptr<Timer> NewTimer(int intervalMs, bool enabled, TimerEvents& events) override;
+  std::unique_ptr<PictureBox> NewPictureBox() override;
+  std::unique_ptr<PopupMenu> NewPopupMenu(const std::vector<MenuEntry>& entries) override;
+  RegionHandle CreatePolyPolygonRegion(const std::vector<RegionPoint>& points,
+                                       const std::vector<std::int32_t>& counts) override;
+  void DoEvents() override;
+  float ScreenWidth() const override;
+  float TwipsPerPixelX() const override { return metrics_.twipsPerPixelX; }
+  float TwipsPerPixelY() const override { return metrics_.twipsPerPixelY; }
+  std::string AppFolder() const override;
+  char PathSeparator() const override { return '/'; }
+  std::string AppTitle() const override { return "Quorvel"; }
+  LocalTime Now() const override;
+  std::string TimeSeparator() const override;
+  std::string ReadProfileText(const std::string& section, const std::string& key,
+                              const std::string& fallback, std::size_t capacity,
+                              const std::string& path) override;
+  bool WriteProfileText(const std::string& section, const std::string& key,
+                        const std::string& value, const std::string& path) override;
+  bool GetDragFullWindows(std::int32_t& value) override;
+  void SetDragFullWindows(std::int32_t on) override;
+  int ShowMessageBox(const std::string& text, MessageButtons buttons) override;
+  std::optional<FontDialogAnswer> RunFontDialog(Window* owner,
+                                                const FontDialogRequest& request) override;
+  ColourDialogAnswer RunColourDialog(Window* owner, Colour initial,
+                                     const std::vector<Colour>& customColours) override;
+  std::string CutToDialogFaceName(const std::string& text, std::size_t bytes) const override;
+  [[noreturn]] void EndProgram() override;
+
+ private:
+  // The end of the session reaches the clock the way the system tells a Windows program: as a
+  // close request on its hidden main window.
+  void EndSession();
+
+  Metrics metrics_;
+  RegionTable regions_;
+  QPointer<WindowWidget> main_;
+  SessionEnd sessionEnd_;
+};
+
+}  // namespace quorvel::qt

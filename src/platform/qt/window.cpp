@@ -1,0 +1,186 @@
+#include "platform/qt/window.h"
+
+#include <QEventLoop>
+#include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/qt/colours.h"
+#include "platform/qt/dialog_controls.h"
+
+namespace quorvel::qt {
+namespace {
+
+constexpr float kDialogFontPoints = 8;
+
+}  // namespace
+
+void QtWindow::DeleteLater::operator()(WindowWidget* widget) const {
+  widget->Detach();
+  widget->hide();
+  widget->deleteLater();
+}
+
+QtWindow::QtWindow(const Metrics& metrics, RegionTable& regions, const WindowOptions& options,
+                   WindowEvents& events)
+    : metrics_(metrics),
+      regions_(regions),
+      kind_(options.kind),
+      widget_(new WindowWidget(options.kind, metrics, events)),
+      width_(options.width),
+      height_(options.height),
+      backColor_(options.backColor) {
+  widget_->setWindowTitle(QString::fromStdString(options.caption));
+  widget_->SetFill(ToQColor(backColor_));
+  if (kind_ == WindowKind::kDialog) {
+    // A dialog's layout is made for the Windows dialog font's 8 points; its children take it.
+    QFont font = widget_->font();
+    font.setPixelSize(FontPixels(kDialogFontPoints, metrics_));
+    widget_->setFont(font);
+  }
+  Resize();
+  Place();
+}
+
+void QtWindow::Unload() {
+  if (modalLoop_) modalLoop_->quit();
+  widget_.reset();
+}
+
+void QtWindow::FollowSystemMoves() const {
+  if (!widget_) return;
+  const QPoint at = widget_->pos();
+  if (at.x() != placedX_) {
+    placedX_ = at.x();
+    left_ = static_cast<float>(at.x()) * metrics_.twipsPerPixelX;
+  }
+  if (at.y() != placedY_) {
+    placedY_ = at.y();
+    top_ = static_cast<float>(at.y()) * metrics_.twipsPerPixelY;
+  }
+}
+
+float QtWindow::Left() const {
+  FollowSystemMoves();
+  return left_;
+}
+
+float QtWindow::Top() const {
+  FollowSystemMoves();
+  return top_;
+}
+
+void QtWindow::Place() {
+  if (widget_) widget_->move(placedX_, placedY_);
+}
+
+void QtWindow::SetLeft(float twips) {
+  FollowSystemMoves();
+  left_ = twips;
+  placedX_ = ToPixels(twips, metrics_.twipsPerPixelX);
+  Place();
+}
+
+void QtWindow::SetTop(float twips) {
+  FollowSystemMoves();
+  top_ = twips;
+  placedY_ = ToPixels(twips, metrics_.twipsPerPixelY);
+  Place();
+}
+
+void QtWindow::Move(float left, float top) {
+  left_ = left;
+  top_ = top;
+  placedX_ = ToPixels(left, metrics_.twipsPerPixelX);
+  placedY_ = ToPixels(top, metrics_.twipsPerPixelY);
+  Place();
+}
+
+void QtWindow::Resize() {
+  if (!widget_) return;
+  // X has no empty windows.
+  const QSize size(std::max(1, ToPixels(width_, metrics_.twipsPerPixelX)),
+                   std::max(1, ToPixels(height_, metrics_.twipsPerPixelY)));
+  if (kind_ == WindowKind::kDialog) {
+    widget_->setFixedSize(size);
+  } else {
+    widget_->resize(size);
+  }
+}
+
+void QtWindow::SetWidth(float twips) {
+  width_ = twips;
+  Resize();
+}
+
+void QtWindow::SetHeight(float twips) {
+  height_ = twips;
+  Resize();
+}
+
+void QtWindow::SetBackColor(Colour colour) {
+  backColor_ = colour;
+  if (widget_) widget_->SetFill(ToQColor(colour));
+}
+
+bool QtWindow::Visible() const { return widget_ && widget_->isVisible(); }
+
+void QtWindow::SetVisible(bool visible) {
+  if (widget_) widget_->setVisible(visible);
+}
+
+void QtWindow::ZOrder() {
+  if (widget_) widget_->raise();
+}
+
+// NOTE: the window is not given the keyboard focus: the clock's windows take no keys, and an
+// unmanaged window holding the focus would keep it from every managed one.
+bool QtWindow::SetTopmost() {
+  if (!widget_) return false;
+  widget_->show();
+  widget_->raise();
+  return true;
+}
+
+bool QtWindow::SetRegion(RegionHandle region, bool redraw) {
+  // The region belongs to the window from here on, even where it does not take.
+  const std::optional<QRegion> shape = region ? regions_.Take(region) : QRegion();
+  if (!widget_ || !shape) return false;
+  if (region) {
+    widget_->setMask(*shape);
+  } else {
+    widget_->clearMask();
+  }
+  // The X server changes the shape at once; what it uncovers must show the fill, not the old
+  // glyph.
+  if (redraw) widget_->update();
+  return true;
+}
+
+void QtWindow::SystemMove() {
+  if (widget_) widget_->FollowPointerUntilRelease();
+}
+
+void QtWindow::ShowModal() {
+  if (!widget_) return;
+  widget_->setWindowModality(Qt::ApplicationModal);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->geometry();
+    widget_->move(area.x() + (area.width() - widget_->width()) / 2,
+                  area.y() + (area.height() - widget_->height()) / 2);
+  }
+  widget_->show();
+  widget_->raise();
+  widget_->activateWindow();
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  loop.exec();
+  modalLoop_ = nullptr;
+}
+
+void QtWindow::AddControls(const std::vector<DialogControl>& controls) {
+  if (widget_) AddDialogControls(*widget_, metrics_, controls);
+}
+
+}  // namespace quorvel::qt

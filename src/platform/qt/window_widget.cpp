@@ -1,0 +1,147 @@
+#include "platform/qt/window_widget.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+namespace quorvel::qt {
+namespace {
+
+Qt::WindowFlags FlagsOf(WindowKind kind) {
+  switch (kind) {
+    case WindowKind::kMain: return Qt::Window;
+    case WindowKind::kCharacter:
+    case WindowKind::kBackground:
+      // Unmanaged: no frame, no taskbar or pager entry, above managed windows, and the same
+      // with a window manager or without one.
+      return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+             Qt::X11BypassWindowManagerHint;
+    case WindowKind::kDialog:
+      return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  }
+  return Qt::Window;
+}
+
+int ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton: return kLeftButton;
+    case Qt::RightButton: return kRightButton;
+    case Qt::MiddleButton: return kMiddleButton;
+    default: return 0;
+  }
+}
+
+int ShiftOf(Qt::KeyboardModifiers modifiers) {
+  int shift = 0;
+  if (modifiers & Qt::ShiftModifier) shift |= kShiftMask;
+  if (modifiers & Qt::ControlModifier) shift |= kCtrlMask;
+  if (modifiers & Qt::AltModifier) shift |= kAltMask;
+  return shift;
+}
+
+}  // namespace
+
+WindowWidget::WindowWidget(WindowKind kind, const Metrics& metrics, WindowEvents& events)
+    : QWidget(nullptr, FlagsOf(kind)), metrics_(metrics), events_(&events) {
+  // Showing a window of the clock never takes the focus from the window the user works in.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void WindowWidget::SetFill(const QColor& colour) {
+  fill_ = colour;
+  update();
+}
+
+void WindowWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), fill_);
+  for (const PaintedLine& line : lines_) {
+    painter.setPen(QPen(line.colour.value_or(palette().color(QPalette::WindowText)), line.width,
+                        Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(line.from, line.to);
+  }
+}
+
+void WindowWidget::ReportMouseDown(QMouseEvent* event) {
+  pressedAt_ = event->globalPosition().toPoint();
+  const int button = ButtonOf(event->button());
+  if (!events_ || button == 0) return;
+  events_->MouseDown(button, ShiftOf(event->modifiers()),
+                     static_cast<float>(event->position().x()) * metrics_.twipsPerPixelX,
+                     static_cast<float>(event->position().y()) * metrics_.twipsPerPixelY);
+}
+
+void WindowWidget::mousePressEvent(QMouseEvent* event) { ReportMouseDown(event); }
+
+// The second press of a double click comes only as this event: a left one opens the form's
+// dialog, the others count as presses, as on Windows.
+void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    ReportMouseDown(event);
+  } else if (events_) {
+    events_->DblClick();
+  }
+}
+
+void WindowWidget::FollowPointerUntilRelease() {
+  if (moveLoop_ || !isVisible() || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) return;
+  QEventLoop loop;
+  moveLoop_ = &loop;
+  grabOffset_ = pressedAt_ - pos();
+  // No window manager moves an unmanaged window: the pointer is followed here, under a grab so
+  // that it is followed off the window's shape too.
+  grabMouse();
+  loop.exec();
+  releaseMouse();
+  moveLoop_ = nullptr;
+}
+
+void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (moveLoop_) move(event->globalPosition().toPoint() - grabOffset_);
+}
+
+void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (!moveLoop_ || event->button() != Qt::LeftButton) return;
+  move(event->globalPosition().toPoint() - grabOffset_);
+  moveLoop_->quit();
+}
+
+// A hidden window loses its grab and would never hear of the release.
+void WindowWidget::hideEvent(QHideEvent*) {
+  if (moveLoop_) moveLoop_->quit();
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event) {
+  // The form decides; the window stays until it is unloaded.
+  event->ignore();
+  ReportClose(UnloadReason::kSystemClose);
+}
+
+void WindowWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+      if (button->isDefault()) {
+        button->click();
+        return;
+      }
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool WindowWidget::ReportClose(UnloadReason reason) {
+  if (!events_) return false;
+  events_->CloseRequested(reason);
+  return true;
+}
+
+void WindowWidget::ReportButton(int button) {
+  if (events_) events_->ButtonClick(button);
+}
+
+}  // namespace quorvel::qt

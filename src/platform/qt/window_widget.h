@@ -1,0 +1,62 @@
+// The native window behind a Window: it paints its fill (and a dialog's lines), reports mouse,
+// close and button events to its form, and runs the clock's own move loop.
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/qt/units.h"
+
+class QEventLoop;
+
+namespace quorvel::qt {
+
+struct PaintedLine {
+  QPoint from, to;
+  std::optional<QColor> colour;  // none: the palette's window text colour
+  int width = 1;
+};
+
+class WindowWidget : public QWidget {
+ public:
+  WindowWidget(WindowKind kind, const Metrics& metrics, WindowEvents& events);
+
+  // From here on no event reaches the form, which may be gone before this widget is.
+  void Detach() { events_ = nullptr; }
+  void SetFill(const QColor& colour);
+  void AddLine(const PaintedLine& line) { lines_.push_back(line); }
+
+  // The pressed window follows the pointer until the left button is released.
+  void FollowPointerUntilRelease();
+
+  // Whether a form heard it.
+  bool ReportClose(UnloadReason reason);
+  void ReportButton(int button);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void ReportMouseDown(QMouseEvent* event);
+
+  Metrics metrics_;
+  WindowEvents* events_;
+  QColor fill_;
+  std::vector<PaintedLine> lines_;
+  QPoint pressedAt_;  // global pointer position of the last press
+  QPoint grabOffset_;
+  QEventLoop* moveLoop_ = nullptr;
+};
+
+}  // namespace quorvel::qt

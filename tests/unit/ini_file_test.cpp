@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "platform/ini/profile_file.h"
+#include "platform/ini/utf8_cut.h"
+
+namespace quorvel::ini {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kBom = "\xEF\xBB\xBF";
+
+// A fresh folder for one test, removed with everything in it afterwards.
+class IniFolder : public ::testing::Test {
+ protected:
+  IniFolder() {
+    std::string pattern = (fs::temp_directory_path() / "quorvel-ini-XXXXXX").string();
+    folder_ = ::mkdtemp(pattern.data()) ? pattern : "";
+  }
+  ~IniFolder() override {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  std::string Path() const { return (fs::path(folder_) / "Quorvel.ini").string(); }
+  // Leaves the file as the text says, or no file at all.
+  void Put(const std::optional<std::string>& text) const {
+    fs::remove(Path());
+    if (text) std::ofstream(Path(), std::ios::binary) << *text;
+  }
+  std::string Get() const {
+    std::ifstream in(Path(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  // The names in the folder, so a test sees that no temporary file was left behind.
+  std::string Listing() const {
+    std::ostringstream names;
+    for (const auto& entry : fs::directory_iterator(folder_))
+      names << entry.path().filename() << ' ';
+    return names.str();
+  }
+  ino_t Inode() const {
+    struct stat info {};
+    ::stat(Path().c_str(), &info);
+    return info.st_ino;
+  }
+
+  std::string folder_;
+};
+
+TEST(CutUtf8, NeverSplitsACharacter) {
+  struct Case {
+    const char* text;
+    std::size_t maxBytes;
+    const char* kept;
+  } cases[] = {
+      {"abc", 5, "abc"},   {"abc", 3, "abc"}, {"abc", 2, "ab"},  {"abc", 0, ""},
+      {"日本", 6, "日本"}, {"日本", 5, "日"}, {"日本", 3, "日"}, {"日本", 2, ""},
+      {"aé", 2, "a"},      {"a😀b", 4, "a"},   {"a😀b", 5, "a😀"},  {"", 3, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CutUtf8(c.text, c.maxBytes), c.kept) << c.text << " " << c.maxBytes;
+}
+
+using ReadProfile = IniFolder;
+
+TEST_F(ReadProfile, FindsTheStoredValueAsTheWindowsProfileFunctionsDo) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> file;
+    const char* section;
+    const char* key;
+    const char* fallback;
+    std::size_t capacity;
+    const char* expected;
+  } cases[] = {
+      {"missing file", std::nullopt, "Setting", "X0", "none", 511, "none"},
+      {"fallback loses trailing blanks", std::nullopt, "Setting", "X0", "a b  ", 511, "a b"},
+      {"empty file", "", "Setting", "X0", "none", 511, "none"},
+      {"LF", "[Setting]\nX0=100\nY0=200\n", "Setting", "Y0", "", 511, "200"},
+      {"CRLF", "[Setting]\r\nX0=100\r\nY0=200\r\n", "Setting", "Y0", "", 511, "200"},
+      {"byte order mark", std::string(kBom) + "[Setting]\r\nX0=7\r\n", "Setting", "X0", "", 511,
+       "7"},
+      {"blanks around names and values", "  [ Setting ]  \n \tX0 \t=  1 2 \t\n", "Setting", "X0",
+       "", 511, "1 2"},
+      {"first duplicate wins", "[Setting]\nX0=1\nX0=2\n", "Setting", "X0", "", 511, "1"},
+      {"duplicate sections read in turn", "[Setting]\nA=1\n[Other]\nX0=9\n[setting]\nX0=3\n",
+       "Setting", "X0", "", 511, "3"},
+      {"key outside any section", "X0=5\n[Setting]\nY0=1\n", "Setting", "X0", "none", 511, "none"},
+      {"key of another section", "[Other]\nX0=5\n", "Setting", "X0", "none", 511, "none"},
+      {"names without regard to case", "[SETTING]\nname0=Arial\n", "setting", "NAME0", "", 511,
+       "Arial"},
+      {"double quotes taken off", "[Setting]\nName0= \"Times New Roman\" \n", "Setting", "Name0",
+       "", 511, "Times New Roman"},
+      {"single quotes taken off", "[Setting]\nName0='Arial'\n", "Setting", "Name0", "", 511,
+       "Arial"},
+      {"unmatched quotes kept", "[Setting]\nName0=\"Arial'\n", "Setting", "Name0", "", 511,
+       "\"Arial'"},
+      {"a lone quote kept", "[Setting]\nName0=\"\n", "Setting", "Name0", "", 511, "\""},
+      {"comments are no keys", "[Setting]\n;X0=1\n# X0=2\nX0=3\n", "Setting", "X0", "", 511, "3"},
+      {"a line without equals is no key", "[Setting]\nX0\nX0=4\n", "Setting", "X0", "", 511, "4"},
+      {"missing final newline", "[Setting]\nX0=42", "Setting", "X0", "", 511, "42"},
+      {"empty value is a value", "[Setting]\nX0=\n", "Setting", "X0", "none", 511, ""},
+      {"equals inside the value", "[Setting]\nX0=a=b\n", "Setting", "X0", "", 511, "a=b"},
+      {"capacity cuts on a character boundary", "[Setting]\nName0=日本語\n", "Setting", "Name0", "",
+       6, "日"},
+      {"capacity keeps one byte for the terminator", "[Setting]\nX0=abc\n", "Setting", "X0", "", 3,
+       "ab"},
+      {"capacity zero", "[Setting]\nX0=abc\n", "Setting", "X0", "none", 0, ""},
+      {"capacity cuts the fallback too", std::nullopt, "Setting", "X0", "日本", 5, "日"},
+  };
+  for (const Case& c : cases) {
+    Put(c.file);
+    EXPECT_EQ(ReadProfileString(c.section, c.key, c.fallback, c.capacity, Path()), c.expected)
+        << c.name;
+  }
+}
+
+TEST_F(ReadProfile, AFolderNamedLikeTheFileGivesTheFallback) {
+  fs::create_directory(Path());
+  EXPECT_EQ(ReadProfileString("Setting", "X0", "none", 511, Path()), "none");
+}
+
+using WriteProfile = IniFolder;
+
+TEST_F(WriteProfile, ChangesOnlyTheKeysLine) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> before;
+    const char* key;
+    const char* value;
+    std::string after;
+  } cases[] = {
+      {"creates the file and the section", std::nullopt, "X0", "1", "[Setting]\nX0=1\n"},
+      {"empty file", "", "X0", "1", "[Setting]\nX0=1\n"},
+      {"replaces the value in place", "; top\n[Setting]\nX0=1\nY0=2\n", "X0", "5",
+       "; top\n[Setting]\nX0=5\nY0=2\n"},
+      {"keeps the stored spelling of the name", "[Setting]\n  x0 = 1 \n", "X0", "5",
+       "[Setting]\nx0=5\n"},
+      {"replaces the first of duplicates", "[Setting]\nX0=1\nX0=2\n", "X0", "5",
+       "[Setting]\nX0=5\nX0=2\n"},
+      {"section found without regard to case", "[setting]\nY0=1\n", "X0", "5",
+       "[setting]\nY0=1\nX0=5\n"},
+      {"new key after the last key of its section", "[Setting]\nX0=1\n\n[Other]\nA=1\n", "Y0", "2",
+       "[Setting]\nX0=1\nY0=2\n\n[Other]\nA=1\n"},
+      {"new key after the header of an empty section", "[Setting]\n[Other]\n", "Y0", "2",
+       "[Setting]\nY0=2\n[Other]\n"},
+      {"a commented key is no key", "[Setting]\n;X0=1\n", "X0", "5", "[Setting]\nX0=5\n;X0=1\n"},
+      {"new key after a last line without ending", "[Setting]\nX0=1", "Y0", "2",
+       "[Setting]\nX0=1\nY0=2\n"},
+      {"new key into the first of duplicate sections", "[Setting]\nA=1\n[Setting]\nB=2\n", "C", "3",
+       "[Setting]\nA=1\nC=3\n[Setting]\nB=2\n"},
+      {"a key of a later duplicate section is found", "[Setting]\nA=1\n[Setting]\nB=2\n", "B", "5",
+       "[Setting]\nA=1\n[Setting]\nB=5\n"},
+      {"CRLF kept for a new key", "[Setting]\r\nX0=1\r\n", "Y0", "2",
+       "[Setting]\r\nX0=1\r\nY0=2\r\n"},
+      {"CRLF kept for a new section", "[Other]\r\nA=1\r\n", "X0", "1",
+       "[Other]\r\nA=1\r\n\r\n[Setting]\r\nX0=1\r\n"},
+      {"new section after a last line without ending", "[Other]\nA=1", "X0", "1",
+       "[Other]\nA=1\n\n[Setting]\nX0=1\n"},
+      {"new section after a blank line", "[Other]\nA=1\n\n", "X0", "1",
+       "[Other]\nA=1\n\n[Setting]\nX0=1\n"},
+      {"keys outside any section stay", "X0=9\n[Setting]\nX0=1\n", "X0", "5",
+       "X0=9\n[Setting]\nX0=5\n"},
+      {"byte order mark kept", std::string(kBom) + "[Setting]\nX0=1\n", "X0", "5",
+       std::string(kBom) + "[Setting]\nX0=5\n"},
+      {"a file of a byte order mark only", std::string(kBom), "X0", "1",
+       std::string(kBom) + "[Setting]\nX0=1\n"},
+      {"everything else byte for byte",
+       "[A]\n  k = v ; c\n\t\n# note\n[Setting]\r\nX0=1\r\n[B]\nz=\"q\"", "X0", "-75",
+       "[A]\n  k = v ; c\n\t\n# note\n[Setting]\r\nX0=-75\r\n[B]\nz=\"q\""},
+      {"UTF-8 value", "[Setting]\nName0=Arial\n", "Name0", "ＭＳ Ｐ明朝",
+       "[Setting]\nName0=ＭＳ Ｐ明朝\n"},
+  };
+  for (const Case& c : cases) {
+    Put(c.before);
+    EXPECT_TRUE(WriteProfileString("Setting", c.key, c.value, Path())) << c.name;
+    EXPECT_EQ(Get(), c.after) << c.name;
+  }
+  EXPECT_EQ(Listing(), "\"Quorvel.ini\" ");
+}
+
+TEST_F(WriteProfile, ReplacesTheFileAsAWholeKeepingItsPermissions) {
+  Put("[Setting]\nX0=1\n");
+  fs::permissions(Path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const ino_t before = Inode();
+
+  ASSERT_TRUE(WriteProfileString("Setting", "X0", "2", Path()));
+  EXPECT_NE(Inode(), before);
+  EXPECT_EQ(fs::status(Path()).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  // The same value again changes nothing, so the file is not touched at all.
+  const ino_t written = Inode();
+  ASSERT_TRUE(WriteProfileString("Setting", "x0", "2", Path()));
+  EXPECT_EQ(Inode(), written);
+}
+
+TEST_F(WriteProfile, ALinkStaysALink) {
+  const std::string target = folder_ + "/real.ini";
+  std::ofstream(target, std::ios::binary) << "[Setting]\nX0=1\n";
+  fs::create_symlink(target, Path());
+
+  ASSERT_TRUE(WriteProfileString("Setting", "X0", "2", Path()));
+  EXPECT_TRUE(fs::is_symlink(Path()));
+  EXPECT_EQ(Get(), "[Setting]\nX0=2\n");
+}
+
+TEST_F(WriteProfile, AFolderNamedLikeTheFileFailsAndStays) {
+  fs::create_directory(Path());
+  EXPECT_FALSE(WriteProfileString("Setting", "X0", "1", Path()));
+  EXPECT_TRUE(fs::is_directory(Path()));
+  EXPECT_EQ(Listing(), "\"Quorvel.ini\" ");
+}
+
+// A file size limit stands in for a full disk: the new file cannot be written out.
+TEST_F(WriteProfile, AFailedWriteLeavesTheOldFileUntouched) {
+  const std::string old = "[Setting]\nX0=1\n";
+  Put(old);
+  const std::string longValue(4096, 'x');
+
+  struct rlimit saved {};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  struct rlimit small = saved;
+  small.rlim_cur = 64;
+  void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  const bool written = WriteProfileString("Setting", "Name0", longValue, Path());
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(Get(), old);
+  EXPECT_EQ(Listing(), "\"Quorvel.ini\" ");
+}
+
+}  // namespace
+}  // namespace quorvel::ini
