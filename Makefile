@@ -1,7 +1,7 @@
 # A thin wrapper over the CMake presets.
 JOBS ?= $(shell nproc)
 
-.PHONY: all windows linux host test run run-windows clean
+.PHONY: all windows linux host test run run-windows bench bench-run clean
 
 all: windows linux host
 
@@ -19,6 +19,11 @@ host:
 
 test: windows linux host
 	ctest --preset host -j 2
+
+bench: linux
+
+bench-run: bench
+	bench/run
 
 run: linux
 	tools/run-clock linux

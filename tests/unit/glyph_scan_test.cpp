@@ -105,3 +105,56 @@ TEST(ScanGlyph, LetsEventsRunOncePerRow) {
 
 }  // namespace
 }  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// The rules spelled out one pixel at a time, to hold the scan to on images of every kind.
+GlyphPolygons PixelByPixel(const PixelView& image) {
+  GlyphPolygons out;
+  auto close = [&](int s, int e, int y) {
+    out.points.insert(out.points.end(), {{s, y}, {e, y}, {e, y + 1}, {s, y + 1}});
+    out.counts.push_back(4);
+  };
+  const std::uint32_t reference = image.At(0, 0);
+  int start = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (image.At(x, y) == reference) {
+        if (start != -1) close(start, x, y);
+        if (start != -1) start = -1;
+      } else if (start == -1) {
+        start = x;
+      }
+    }
+    if (start != -1) close(start, image.width, y);
+    start = -1;
+  }
+  return out;
+}
+
+TEST(ScanGlyph, AgreesWithThePixelByPixelRulesOnRandomImages) {
+  std::uint32_t seed = 12345;
+  auto random = [&] { return seed = seed * 1664525u + 1013904223u; };
+  for (int round = 0; round < 300; ++round) {
+    const int width = 1 + static_cast<int>(random() % 70);
+    const int height = 1 + static_cast<int>(random() % 6);
+    const int stride = width + static_cast<int>(random() % 3);
+    // Long stretches of one kind as well as single pixels, and a third colour now and then.
+    const std::uint32_t density = random() % 4;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(stride) * height, 0xFFFFFF);
+    for (std::uint32_t& p : pixels) {
+      const std::uint32_t r = random() >> 8;
+      if (r % 4 < density) p = (r % 17 == 0) ? 0x808080 : 0;
+    }
+    const PixelView view{pixels.data(), width, height, stride};
+    const GlyphPolygons expected = PixelByPixel(view);
+    const GlyphPolygons scanned = ScanGlyph(view, [] {});
+    ASSERT_EQ(scanned.points, expected.points) << "round " << round << ", " << width << " x "
+                                               << height;
+    ASSERT_EQ(scanned.counts, expected.counts) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace quorvel
