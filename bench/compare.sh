@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Runs the Linux clock, the Windows clock under Wine, "xclock -digital -update 1" and "oclock"
+# side by side in one private Xvfb for the same stretch of time (60 s unless given) and prints,
+# for each: the time from launch to its windows shown (with their shapes), the CPU it used in
+# that stretch, its voluntary wake-ups, and its resident memory at the start and the end of the
+# stretch and at its peak. Then the ratios of the Linux clock to xclock.
+#   bench/compare.sh [SECONDS]
+set -euo pipefail
+
+top=$(cd "$(dirname "$0")/.." && pwd)
+seconds="${1:-60}"
+probe="$top/build/linux/launch_probe"
+for needed in "$probe" "$top/build/linux/quorvel" "$top/build/windows/Quorvel.exe"; do
+  [ -x "$needed" ] || [ -f "$needed" ] || { echo "missing $needed: run make bench windows" >&2; exit 2; }
+done
+
+scratch=$(mktemp -d)
+pids=()
+xvfb_pid=""
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  WINEPREFIX="$scratch/prefix" wineserver -k 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+exec 3>"$scratch/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$scratch/display")"
+
+export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+echo "Preparing a Wine prefix..." >&2
+wineboot -i >/dev/null 2>&1
+# No window manager runs here: Wine must not wait for one to withdraw hidden windows.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+wineserver -w
+mkdir -p "$scratch/linux" "$scratch/windows"
+cp "$top/build/linux/quorvel" "$scratch/linux/"
+cp "$top/build/windows/Quorvel.exe" "$scratch/windows/"
+
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s + 0}'; }
+wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s + 0}'; }
+status_kb() { awk -v key="$2:" '$1 == key {print $2}' /proc/"$1"/status 2>/dev/null; }
+
+names=(quorvel Quorvel.exe xclock oclock)
+declare -A launch pid
+launch_one() {  # name, windows, shaped, class (or -), folder, command...
+  local name=$1 windows=$2 shaped=$3 class=$4 folder=$5
+  shift 5
+  local answer
+  [ "$class" = - ] && class=""
+  answer=$(cd "$folder" && "$probe" "$windows" "$shaped" $class -- "$@")
+  pid[$name]=${answer%% *}
+  launch[$name]=${answer#* }
+  pids+=("${pid[$name]}")
+}
+launch_one quorvel 9 8 - "$scratch/linux" ./quorvel
+launch_one Quorvel.exe 9 8 - "$scratch/windows" wine Quorvel.exe
+launch_one xclock 1 0 - "$scratch" xclock -digital -update 1
+# oclock names no process id on its window; its class name stands in.
+launch_one oclock 1 1 oclock "$scratch" oclock
+
+declare -A cpu0 wake0 rss0
+for name in "${names[@]}"; do
+  cpu0[$name]=$(cpu_ns "${pid[$name]}")
+  wake0[$name]=$(wakeups "${pid[$name]}")
+  rss0[$name]=$(status_kb "${pid[$name]}" VmRSS)
+done
+echo "Measuring for $seconds s..." >&2
+sleep "$seconds"
+
+declare -A cpu wake
+printf '%-12s %12s %12s %12s %12s %12s %12s\n' program launch_ms cpu_s wakeups rss_start_kb rss_end_kb rss_peak_kb
+for name in "${names[@]}"; do
+  p=${pid[$name]}
+  cpu[$name]=$(( $(cpu_ns "$p") - ${cpu0[$name]} ))
+  wake[$name]=$(( $(wakeups "$p") - ${wake0[$name]} ))
+  printf '%-12s %12s %12.3f %12s %12s %12s %12s\n' "$name" "${launch[$name]}" \
+    "$(echo "${cpu[$name]} / 1000000000" | bc -l)" "${wake[$name]}" "${rss0[$name]}" \
+    "$(status_kb "$p" VmRSS)" "$(status_kb "$p" VmHWM)"
+done
+ratio() { if [ "$2" -gt 0 ]; then echo "scale=2; $1 / $2" | bc -l; else echo n/a; fi; }
+echo
+echo "quorvel / xclock: cpu $(ratio "${cpu[quorvel]}" "${cpu[xclock]}"), wakeups $(ratio "${wake[quorvel]}" "${wake[xclock]}")"
+echo "Quorvel.exe / quorvel: cpu $(ratio "${cpu[Quorvel.exe]}" "${cpu[quorvel]}")"
