@@ -1,7 +1,7 @@
 # A thin wrapper over the CMake presets.
 JOBS ?= $(shell nproc)
 
-.PHONY: all windows linux host test run run-windows bench bench-run clean
+.PHONY: all windows linux host fuzz-build fuzz test run run-windows bench bench-run clean
 
 all: windows linux host
 
@@ -17,8 +17,18 @@ host:
 	cmake --preset host
 	cmake --build --preset host -j $(JOBS)
 
-test: windows linux host
+fuzz-build:
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
+# Each fuzz target runs this long (seconds); the test run gives each 30.
+FUZZ_SECONDS ?= 60
+fuzz: fuzz-build
+	fuzz/run $(FUZZ_SECONDS)
+
+test: windows linux host fuzz-build
 	ctest --preset host -j 2
+	fuzz/run 30
 
 bench: linux
 

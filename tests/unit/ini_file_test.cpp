@@ -169,6 +169,11 @@ TEST_F(WriteProfile, ChangesOnlyTheKeysLine) {
        "[Other]\r\nA=1\r\n\r\n[Setting]\r\nX0=1\r\n"},
       {"new section after a last line without ending", "[Other]\nA=1", "X0", "1",
        "[Other]\nA=1\n\n[Setting]\nX0=1\n"},
+      // A bare CR at the very end becomes a whole line ending, never a CR inside the new line.
+      {"new key after a last line ending in a bare CR", "[Setting]\r\nX0=1\r", "Y0", "2",
+       "[Setting]\r\nX0=1\r\nY0=2\r\n"},
+      {"new section after a last line ending in a bare CR", "[Other]\r\nA=1\r", "X0", "1",
+       "[Other]\r\nA=1\r\n\r\n[Setting]\r\nX0=1\r\n"},
       {"new section after a blank line", "[Other]\nA=1\n\n", "X0", "1",
        "[Other]\nA=1\n\n[Setting]\nX0=1\n"},
       {"keys outside any section stay", "X0=9\n[Setting]\nX0=1\n", "X0", "5",

@@ -39,6 +39,13 @@ std::string_view LineEnding(std::string_view content) {
   return "\n";
 }
 
+// What ends the text's last line: nothing when it has a line ending, "\n" after a bare CR (so
+// the CR and it make one line ending rather than a CR inside the line that follows), else eol.
+std::string_view LastLineTerminator(std::string_view text, std::string_view eol) {
+  if (text.empty() || text.back() == '\n') return {};
+  return text.back() == '\r' ? std::string_view("\n") : eol;
+}
+
 // The text ends in a line ending, and the line before it holds nothing but blanks.
 bool EndsWithBlankLine(std::string_view text) {
   text.remove_suffix(1);
@@ -147,7 +154,7 @@ std::string WithValue(std::string_view content, std::string_view section, std::s
   if (insertAfter) {
     updated.assign(content.substr(0, insertAfter->next));
     // The line may be the file's last one, with no line ending of its own.
-    if (insertAfter->next == insertAfter->end) updated.append(eol);
+    if (insertAfter->next == content.size()) updated.append(LastLineTerminator(content, eol));
     updated.append(key).append("=").append(value).append(eol);
     updated.append(content.substr(insertAfter->next));
     return updated;
@@ -155,7 +162,7 @@ std::string WithValue(std::string_view content, std::string_view section, std::s
   updated.assign(content);
   const bool hasBom = content.substr(0, kByteOrderMark.size()) == kByteOrderMark;
   if (updated.size() > (hasBom ? kByteOrderMark.size() : 0)) {
-    if (updated.back() != '\n') updated.append(eol);
+    updated.append(LastLineTerminator(updated, eol));
     // A blank line sets the new section off from the one before.
     if (!EndsWithBlankLine(updated)) updated.append(eol);
   }

@@ -1,0 +1,23 @@
+#include "in_memory_settings.h"
+
+#include "platform/ini/ini_text.h"
+#include "platform/ini/utf8_cut.h"
+
+namespace quorvel::fuzz {
+
+std::string InMemorySettings::ReadProfileText(const std::string& section, const std::string& key,
+                                              const std::string& fallback, std::size_t capacity,
+                                              const std::string&) {
+  if (capacity == 0) return {};
+  const std::string value = ini::FindValue(content_, section, key).value_or(fallback);
+  return std::string(ini::CutUtf8(value, capacity - 1));
+}
+
+bool InMemorySettings::WriteProfileText(const std::string& section, const std::string& key,
+                                        const std::string& value, const std::string&) {
+  content_ = ini::WithValue(content_, section, key, value);
+  written_[key] = value;
+  return true;
+}
+
+}  // namespace quorvel::fuzz
