@@ -27,8 +27,8 @@ fuzz: fuzz-build
 	fuzz/run $(FUZZ_SECONDS)
 
 test: windows linux host fuzz-build
-	ctest --preset host -j 2
 	fuzz/run 30
+	ctest --preset host -j 2
 
 bench: linux
 
