@@ -62,7 +62,7 @@ const std::vector<DialogControl>& AboutWindowControls() {
     list.push_back(Line(-45, 885, 10330, kWindowTextColour, 2));
     list.push_back(Line(-60, 870, 10330, kWhite, 1));
     list.push_back(Placed(DialogControl::kLabel, 780, 930, 2775, 225,
-                          "Copyright (C) 2026 Quorvel developers"));
+                          "© 2026 Quorvel developers"));
     return list;
   }();
   return controls;

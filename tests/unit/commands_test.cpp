@@ -261,7 +261,7 @@ TEST_F(CommandsTest, AboutWindowKeepsTheClockRunningAndClosesWithOk) {
   EXPECT_EQ(program->OpenAboutWindow(), nullptr);
   EXPECT_EQ(toolkit.controlsAdded,
             (std::vector<std::string>{"OK", "", "Quorvel", "Version 1.0.0", "", "", "",
-                                      "Copyright (C) 2026 Quorvel developers"}));
+                                      "© 2026 Quorvel developers"}));
 
   bool closedByCloseButton = false;
   toolkit.whileModal = [&](fake::FakeWindow& about) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/win32/handles.h"
+#include "platform/win32/move_loop.h"
 #include "platform/win32/picture_box.h"
 #include "platform/win32/popup_menu.h"
 #include "platform/win32/text.h"
@@ -93,15 +94,30 @@ RegionHandle Win32Toolkit::CreatePolyPolygonRegion(const std::vector<RegionPoint
 }
 
 void Win32Toolkit::DoEvents() {
+  // While the system's move loop runs (a tick may come inside it), the mouse and keyboard input
+  // is the loop's: taking the button's release here would leave the window stuck to the pointer.
+  struct Range {
+    UINT first, last;
+  };
+  static constexpr Range kEverything[] = {{0, 0}};
+  static constexpr Range kAllButInput[] = {{0, WM_NCMOUSEMOVE - 1},
+                                           {WM_NCXBUTTONDBLCLK + 1, WM_KEYFIRST - 1},
+                                           {WM_KEYLAST + 1, WM_MOUSEFIRST - 1},
+                                           {WM_MOUSELAST + 1, 0xFFFFFFFF}};
+  const bool moving = SystemMoveRunning();
+  const Range* first = moving ? std::begin(kAllButInput) : std::begin(kEverything);
+  const Range* last = moving ? std::end(kAllButInput) : std::end(kEverything);
   MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) {
-      // Leave the end of the program to the main loop.
-      PostQuitMessage(static_cast<int>(msg.wParam));
-      return;
+  for (const Range* range = first; range != last; ++range) {
+    while (PeekMessageW(&msg, nullptr, range->first, range->last, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        // Leave the end of the program to the main loop.
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        return;
+      }
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
     }
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
   }
 }
 

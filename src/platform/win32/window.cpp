@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/win32/resources/resource_ids.h"
+#include "platform/win32/move_loop.h"
 #include "platform/win32/text.h"
 
 namespace quorvel::win32 {
@@ -235,6 +236,7 @@ void Win32Window::SystemMove() {
   GetCursorPos(&cursor);
   ReleaseCapture();
   // The system's caption-drag loop; it returns once the button is up.
+  SystemMoveScope moving;
   SendMessageW(hwnd_, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(cursor.x, cursor.y));
 }
 
@@ -260,6 +262,8 @@ void Win32Window::ShowModal() {
   SetWindowPos(hwnd_, HWND_TOP, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
                (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
   SetForegroundWindow(hwnd_);
+  // The keyboard goes to the default button from the start, so Enter presses it.
+  SetFocus(defaultButton_ ? defaultButton_ : hwnd_);
 
   MSG msg;
   while (hwnd_) {
@@ -313,7 +317,7 @@ void Win32Window::AddControls(const std::vector<DialogControl>& controls) {
             WS_CHILD | WS_VISIBLE | WS_TABSTOP | (control.isDefault ? BS_DEFPUSHBUTTON : 0), x, y,
             w, h, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), metrics_.instance,
             nullptr);
-        if (control.isDefault) SetFocus(child);
+        if (control.isDefault) defaultButton_ = child;
         break;
     }
     if (child && control.kind != DialogControl::kIcon) {

@@ -74,6 +74,7 @@ class Win32Window : public Window {
   };
   std::vector<Line> lines_;
   std::vector<UniqueFont> controlFonts_;
+  HWND defaultButton_ = nullptr;
   UniqueIcon icon_;
 };
 
