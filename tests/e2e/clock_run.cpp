@@ -48,6 +48,27 @@ ClockWindows MatchWindows(std::vector<TopLevel> windows, const Places& places) {
   return result;
 }
 
+ClockWindows MatchWindows(std::vector<TopLevel> windows, const ClockIds& ids) {
+  ClockWindows result;
+  result.all = std::move(windows);
+  for (size_t w = 0; w < result.all.size(); ++w) {
+    const unsigned long id = result.all[w].id;
+    bool matched = false;
+    for (int i = 0; i < kCharacterCount && !matched; ++i) {
+      if (id == ids.characters[i]) {
+        result.character[i] = w;
+        matched = true;
+      }
+    }
+    if (!matched && id == ids.background) {
+      result.background = w;
+      matched = true;
+    }
+    if (!matched) result.unmatched.push_back(w);
+  }
+  return result;
+}
+
 ClockRun::ClockRun(const WineDesktop& desktop, const std::optional<std::string>& settings_file)
     : desktop_(desktop), folder_("quorvel-e2e-run-") {
   const auto app = folder_.path() / "app";

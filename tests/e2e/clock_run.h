@@ -33,6 +33,14 @@ struct ClockWindows {
 // Sorts windows onto the places they are expected at (within kPositionTolerance).
 ClockWindows MatchWindows(std::vector<TopLevel> windows, const Places& places);
 
+// The X windows of the clock's nine parts, once told apart by their places: they keep their
+// ids when they move, so a moved clock is still read correctly.
+struct ClockIds {
+  std::array<unsigned long, kCharacterCount> characters{};
+  unsigned long background = 0;
+};
+ClockWindows MatchWindows(std::vector<TopLevel> windows, const ClockIds& ids);
+
 // One run of Quorvel.exe in the shared prefix, from a folder of its own that holds only the
 // program and, when given, its Quorvel.ini. Ending the run ends every Windows process of the prefix.
 class ClockRun {
@@ -48,6 +56,13 @@ class ClockRun {
   // those with that WM_CLASS that are larger than 1x1.
   std::vector<TopLevel> ProgramWindows() const;
   ClockWindows Read(const Places& places) const { return MatchWindows(ProgramWindows(), places); }
+  ClockWindows Read(const ClockIds& ids) const { return MatchWindows(ProgramWindows(), ids); }
+
+  // The folder the program runs in, where it keeps its Quorvel.ini.
+  std::filesystem::path AppFolder() const { return folder_.path() / "app"; }
+  std::filesystem::path SettingsFile() const { return AppFolder() / "Quorvel.ini"; }
+  // The program's exit status once it has ended within the timeout.
+  std::optional<int> WaitForExit(std::chrono::milliseconds timeout) { return process_->WaitFor(timeout); }
 
   std::chrono::steady_clock::duration Age() const { return std::chrono::steady_clock::now() - started_; }
   bool Running() { return process_->Running(); }

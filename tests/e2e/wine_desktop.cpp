@@ -31,6 +31,12 @@ WineDesktop::WineDesktop() : xvfb_(kScreenWidth, kScreenHeight) {
   // NOTE: Wine hands every window that was once activated to the window manager, and hiding
   // such a window then waits 2 s for a manager to withdraw it. This server has no manager.
   prefix_->SetRegistryString("HKCU\\Software\\Wine\\X11 Driver", "Managed", "N");
+  // Windows has the clock's default face; Wine has only a look-alike of it. Without the name the
+  // font dialog would open on its first face, and accepting it unchanged would change the font.
+  prefix_->SetRegistryString("HKCU\\Software\\Wine\\Fonts\\Replacements", "Times New Roman", "Liberation Serif");
+  // Japanese menu items and captions show as boxes on a screenshot until the UI font links to a Japanese one.
+  prefix_->SetRegistryValue("HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink",
+                            "Tahoma", "REG_MULTI_SZ", "ipag.ttf,IPAGothic");
 }
 
 WineDesktop::~WineDesktop() { prefix_.reset(); }

@@ -30,6 +30,8 @@ WinePrefix::WinePrefix(const std::string& x_display) : folder_("quorvel-e2e-pref
       // No Mono or Gecko install dialog, no menu entries written into the user's home.
       "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=",
       "DISPLAY=" + x_display,
+      // Wine's own dialogs speak the locale's language: the same captions on every machine.
+      "LC_ALL=C.UTF-8",
   };
   const std::vector<std::string> boot = {"wineboot", "-i"};
   RequireSuccess(boot, Run(boot, std::chrono::minutes(4)));
@@ -80,8 +82,9 @@ std::optional<std::string> WinePrefix::QueryRegistryString(const std::string& ke
   throw std::runtime_error(DescribeCommand(argv) + " printed no REG_SZ line:\n" + Tail(result.output, 2000));
 }
 
-void WinePrefix::SetRegistryString(const std::string& key, const std::string& value, const std::string& data) const {
-  const std::vector<std::string> argv = {"wine", "reg", "add", key, "/v", value, "/t", "REG_SZ", "/d", data, "/f"};
+void WinePrefix::SetRegistryValue(const std::string& key, const std::string& value, const std::string& type,
+                                  const std::string& data) const {
+  const std::vector<std::string> argv = {"wine", "reg", "add", key, "/v", value, "/t", type, "/d", data, "/f"};
   RequireSuccess(argv, Run(argv, std::chrono::seconds(60)));
 }
 

@@ -32,7 +32,12 @@ class WinePrefix {
 
   // A REG_SZ value as `wine reg query` shows it; nullopt when the value does not exist.
   std::optional<std::string> QueryRegistryString(const std::string& key, const std::string& value) const;
-  void SetRegistryString(const std::string& key, const std::string& value, const std::string& data) const;
+  void SetRegistryString(const std::string& key, const std::string& value, const std::string& data) const {
+    SetRegistryValue(key, value, "REG_SZ", data);
+  }
+  // `type` as `wine reg add /t` takes it, e.g. "REG_MULTI_SZ".
+  void SetRegistryValue(const std::string& key, const std::string& value, const std::string& type,
+                        const std::string& data) const;
 
  private:
   TempDir folder_;

@@ -62,6 +62,23 @@ std::optional<long> ReadPid(Display* display, Window window) {
   return *reinterpret_cast<long*>(data.get());
 }
 
+// Wine sets the caption in UTF-8 here, which also holds the Japanese ones intact.
+std::optional<std::string> ReadUtf8Name(Display* display, Window window) {
+  const Atom name_atom = XInternAtom(display, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, remaining = 0;
+  unsigned char* raw = nullptr;
+  if (XGetWindowProperty(display, window, name_atom, 0, 1024, False, utf8, &type, &format, &items, &remaining,
+                         &raw) != Success) {
+    return std::nullopt;
+  }
+  XFreePtr<unsigned char> data(raw);
+  if (type != utf8 || format != 8 || !data) return std::nullopt;
+  return std::string(reinterpret_cast<const char*>(data.get()), items);
+}
+
 }  // namespace
 
 bool Shape::Contains(int px, int py) const {
@@ -86,6 +103,7 @@ std::vector<TopLevel> ReadTopLevels(Display* display) {
     // Children of the root: their x, y are already root coordinates (no window manager reparents here).
     window.geometry = Rect{attributes.x, attributes.y, attributes.width, attributes.height};
     window.viewable = attributes.map_state == IsViewable;
+    window.override_redirect = attributes.override_redirect != False;
     XClassHint hint{nullptr, nullptr};
     if (XGetClassHint(display, window.id, &hint)) {
       XFreePtr<char> res_name(hint.res_name), res_class(hint.res_class);
@@ -97,6 +115,7 @@ std::vector<TopLevel> ReadTopLevels(Display* display) {
       XFreePtr<char> name(raw_name);
       if (name) window.name = name.get();
     }
+    window.title = ReadUtf8Name(display, window.id).value_or(window.name);
     window.pid = ReadPid(display, window.id);
     window.shape = ReadShape(display, window.id, window.geometry);
     result.push_back(std::move(window));
@@ -106,14 +125,21 @@ std::vector<TopLevel> ReadTopLevels(Display* display) {
   return result;
 }
 
+Shape ReadWindowShape(Display* display, unsigned long window) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes)) return Shape{};
+  return ReadShape(display, window, Rect{attributes.x, attributes.y, attributes.width, attributes.height});
+}
+
 std::ostream& operator<<(std::ostream& out, const Rect& rect) {
   return out << rect.width << "x" << rect.height << "+" << rect.x << "+" << rect.y;
 }
 
 std::ostream& operator<<(std::ostream& out, const TopLevel& window) {
-  out << "0x" << std::hex << window.id << std::dec << " \"" << window.name << "\" (" << window.res_name << ", "
+  out << "0x" << std::hex << window.id << std::dec << " \"" << window.title << "\" (" << window.res_name << ", "
       << window.res_class << ") pid " << (window.pid ? std::to_string(*window.pid) : std::string("-")) << " "
-      << window.geometry << (window.viewable ? " viewable" : " not viewable");
+      << window.geometry << (window.viewable ? " viewable" : " not viewable")
+      << (window.override_redirect ? " override-redirect" : "");
   if (window.shape.shaped) {
     out << " shape area " << window.shape.area << " in " << window.shape.bounds << " (" << window.shape.rects.size()
         << " rects)";

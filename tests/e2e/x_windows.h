@@ -40,7 +40,9 @@ struct TopLevel {
   bool viewable = false;
   std::string res_name;
   std::string res_class;
-  std::string name;
+  std::string name;   // WM_NAME as the server holds it (Wine writes non-Latin-1 text as COMPOUND_TEXT)
+  std::string title;  // _NET_WM_NAME in UTF-8, where Wine set one; else `name`
+  bool override_redirect = false;
   std::optional<long> pid;  // _NET_WM_PID
   Shape shape;
 };
@@ -48,6 +50,10 @@ struct TopLevel {
 // The root window's children, bottom of the stack first (XQueryTree's order). Windows that
 // vanish while being read are left out.
 std::vector<TopLevel> ReadTopLevels(XDisplay* display);
+
+// One window's shape, cheaply (a couple of round trips): for watching a glyph change closely.
+// An empty shape when the window is gone.
+Shape ReadWindowShape(XDisplay* display, unsigned long window);
 
 std::ostream& operator<<(std::ostream& out, const Rect& rect);
 std::ostream& operator<<(std::ostream& out, const TopLevel& window);

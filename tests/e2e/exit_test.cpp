@@ -1,0 +1,90 @@
+// Ending the clock, through its menu or with the Wine session: every window is saved to
+// Quorvel.ini beside the program, and the drag setting it changed goes back.
+#include <thread>
+
+#include "clock_ui.h"
+#include "polling.h"
+#include "saved_settings.h"
+
+namespace e2e {
+namespace {
+
+const char kDesktopKey[] = "HKCU\\Control Panel\\Desktop";
+const char kDragFullWindows[] = "DragFullWindows";
+
+class EndTest : public InteractiveClockTest {
+ protected:
+  void StartWithDragSettingOff() {
+    // Off beforehand: the clock turns it on, so finding it off afterwards is the clock's doing.
+    SharedWineDesktop().prefix().SetRegistryString(kDesktopKey, kDragFullWindows, "0");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_EQ(SharedWineDesktop().prefix().QueryRegistryString(kDesktopKey, kDragFullWindows),
+              std::optional<std::string>("1"))
+        << "the clock did not turn on showing window contents while dragging";
+  }
+
+  // The group dragged away and one character dragged apart from it, so that no saved position
+  // can be the default one by chance.
+  void MoveTheClock() {
+    const Point group = GlyphPoint(4);
+    Drag(input(), group, Point{group.x - 310, group.y + 240}, 10, std::chrono::milliseconds(60), false);
+    ASSERT_TRUE(PollUntil(kUiTimeout, [&] {
+      const TopLevel* b = Read().Background();
+      return b != nullptr && b->geometry.x == DefaultPlaces().background.x - 310;
+    })) << "the group did not move; " << Scene();
+    const Rect grouped = Read().Character(5)->geometry;
+    const Point lone = GlyphPoint(5);
+    Drag(input(), lone, Point{lone.x + 170, lone.y + 130}, 8, std::chrono::milliseconds(60), true);
+    ASSERT_TRUE(PollUntil(kUiTimeout, [&] {
+      const TopLevel* w = Read().Character(5);
+      return w != nullptr && w->geometry.x == grouped.x + 170 && w->geometry.y == grouped.y + 130;
+    })) << "the shift drag did not move character 5 alone; " << Scene();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+
+  void ExpectDragSettingRestored() {
+    EXPECT_EQ(SharedWineDesktop().prefix().QueryRegistryString(kDesktopKey, kDragFullWindows),
+              std::optional<std::string>("0"))
+        << "the clock did not put the drag setting back";
+  }
+};
+
+TEST_F(EndTest, MenuExitSavesEveryWindowWhereItLastStood) {
+  ASSERT_NO_FATAL_FAILURE(StartWithDragSettingOff());
+  ASSERT_NO_FATAL_FAILURE(MoveTheClock());
+  const SavedClock expected = DefaultSave(Read());
+  ASSERT_NO_THROW(ExitThroughMenu(GlyphPoint(0)));
+  ExpectSaved(run().SettingsFile(), expected);
+  ExpectDragSettingRestored();
+}
+
+TEST_F(EndTest, MenuExitSavesHiddenParts) {
+  ASSERT_NO_FATAL_FAILURE(StartWithDragSettingOff());
+  for (const int part : {3, kBackgroundItem}) {
+    const TopLevel menu = OpenMenu(GlyphPoint(0));
+    ChooseDisplayItem(menu, part);
+    ASSERT_TRUE(WaitUntilGone(part == kBackgroundItem ? ids().background : ids().characters[part]))
+        << "the menu did not hide " << part << "; " << Scene();
+  }
+  SavedClock expected = DefaultSave(Read());
+  expected.characters[3].display = false;
+  expected.background_display = false;
+  ASSERT_NO_THROW(ExitThroughMenu(GlyphPoint(0)));
+  ExpectSaved(run().SettingsFile(), expected);
+  ExpectDragSettingRestored();
+}
+
+// wineboot sends every window the end of the session (WM_QUERYENDSESSION, then WM_ENDSESSION).
+TEST_F(EndTest, EndOfTheSessionSavesEveryWindow) {
+  ASSERT_NO_FATAL_FAILURE(StartWithDragSettingOff());
+  ASSERT_NO_FATAL_FAILURE(MoveTheClock());
+  const SavedClock expected = DefaultSave(Read());
+  const RunResult ended = SharedWineDesktop().prefix().Run({"wineboot", "--end-session"}, std::chrono::seconds(60));
+  EXPECT_EQ(ended.exit_code, std::optional<int>(0)) << "wineboot --end-session said:\n" << ended.output;
+  ASSERT_NO_THROW(WaitForEnd("wineboot --end-session"));
+  ExpectSaved(run().SettingsFile(), expected);
+  ExpectDragSettingRestored();
+}
+
+}  // namespace
+}  // namespace e2e

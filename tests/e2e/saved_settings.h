@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "clock_layout.h"
+#include "clock_run.h"
+
+namespace e2e {
+
+// What the clock should write for one character when it ends.
+struct SavedCharacter {
+  Point position;  // pixels; the file holds twips
+  std::string name = "Times New Roman";
+  int size = 0;
+  bool bold = true;
+  bool italic = false;
+  bool strikethrough = false;
+  bool underline = false;
+  long colour = 0;  // 0x00BBGGRR as the file holds it
+  bool display = true;
+};
+
+struct SavedClock {
+  std::array<SavedCharacter, kCharacterCount> characters;
+  Point background;
+  long background_colour = 0x808080;
+  bool background_display = true;
+};
+
+// The built-in fonts and colours with the positions the windows last had on the screen.
+SavedClock DefaultSave(const ClockWindows& last_seen);
+
+// Checks the file against `expected` with GoogleTest expectations: the section [Setting] with
+// exactly its 84 keys in the clock's order, positions within one pixel.
+void ExpectSaved(const std::filesystem::path& file, const SavedClock& expected);
+
+}  // namespace e2e
