@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "platform/qt/colours.h"
+#include "platform/twips_place.h"
 
 namespace quorvel::qt {
 namespace {
@@ -33,8 +34,8 @@ void SetControlFont(QWidget& control, const DialogControl& table, const Metrics&
 
 void AddDialogControls(WindowWidget& window, const Metrics& metrics,
                        const std::vector<DialogControl>& controls) {
-  auto px = [&](float twips) { return ToPixels(twips, metrics.twipsPerPixelX); };
-  auto py = [&](float twips) { return ToPixels(twips, metrics.twipsPerPixelY); };
+  auto px = [&](float twips) { return TwipsToPixels(twips, metrics.twipsPerPixelX); };
+  auto py = [&](float twips) { return TwipsToPixels(twips, metrics.twipsPerPixelY); };
   int buttonNumber = 1;
   for (const DialogControl& control : controls) {
     const QRect area(px(control.left), py(control.top), px(control.width), py(control.height));

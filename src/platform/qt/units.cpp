@@ -10,8 +10,6 @@ namespace {
 
 constexpr float kTwipsPerInch = 1440;
 constexpr float kPointsPerInch = 72;
-// Far enough for any screen, near enough that no position or size wraps in X's 16 bits.
-constexpr double kPixelLimit = 30000;
 // Beyond this a font is only a burden to the rasteriser; the glyph window shows a part anyway.
 constexpr double kLargestFontPixels = 100000;
 
@@ -26,12 +24,6 @@ Metrics ScreenMetrics() {
         kTwipsPerInch / static_cast<float>(std::max(1.0, screen->logicalDotsPerInchY()));
   }
   return metrics;
-}
-
-int ToPixels(float twips, float twipsPerPixel) {
-  const double pixels = std::nearbyint(static_cast<double>(twips) / twipsPerPixel);
-  if (!std::isfinite(pixels)) return 0;
-  return static_cast<int>(std::clamp(pixels, -kPixelLimit, kPixelLimit));
 }
 
 int FontPixels(float points, const Metrics& metrics) {

@@ -11,9 +11,6 @@ struct Metrics {
 // The primary screen's: 1440 twips per logical inch.
 Metrics ScreenMetrics();
 
-// Twips to whole pixels, kept within what X can place (its coordinates are 16-bit).
-int ToPixels(float twips, float twipsPerPixel);
-
 // A font size in points as a pixel height at the screen's vertical resolution, as the Windows
 // program sizes its fonts.
 int FontPixels(float points, const Metrics& metrics);

@@ -25,6 +25,7 @@ void QtWindow::DeleteLater::operator()(WindowWidget* widget) const {
 QtWindow::QtWindow(const Metrics& metrics, RegionTable& regions, const WindowOptions& options,
                    WindowEvents& events)
     : metrics_(metrics),
+      place_(metrics.twipsPerPixelX, metrics.twipsPerPixelY),
       regions_(regions),
       kind_(options.kind),
       widget_(new WindowWidget(options.kind, metrics, events)),
@@ -51,57 +52,46 @@ void QtWindow::Unload() {
 void QtWindow::FollowSystemMoves() const {
   if (!widget_) return;
   const QPoint at = widget_->pos();
-  if (at.x() != placedX_) {
-    placedX_ = at.x();
-    left_ = static_cast<float>(at.x()) * metrics_.twipsPerPixelX;
-  }
-  if (at.y() != placedY_) {
-    placedY_ = at.y();
-    top_ = static_cast<float>(at.y()) * metrics_.twipsPerPixelY;
-  }
+  place_.Follow(at.x(), at.y());
 }
 
 float QtWindow::Left() const {
   FollowSystemMoves();
-  return left_;
+  return place_.left();
 }
 
 float QtWindow::Top() const {
   FollowSystemMoves();
-  return top_;
+  return place_.top();
 }
 
 void QtWindow::Place() {
-  if (widget_) widget_->move(placedX_, placedY_);
+  if (widget_) widget_->move(place_.x(), place_.y());
 }
 
 void QtWindow::SetLeft(float twips) {
   FollowSystemMoves();
-  left_ = twips;
-  placedX_ = ToPixels(twips, metrics_.twipsPerPixelX);
+  place_.SetLeft(twips);
   Place();
 }
 
 void QtWindow::SetTop(float twips) {
   FollowSystemMoves();
-  top_ = twips;
-  placedY_ = ToPixels(twips, metrics_.twipsPerPixelY);
+  place_.SetTop(twips);
   Place();
 }
 
 void QtWindow::Move(float left, float top) {
-  left_ = left;
-  top_ = top;
-  placedX_ = ToPixels(left, metrics_.twipsPerPixelX);
-  placedY_ = ToPixels(top, metrics_.twipsPerPixelY);
+  place_.SetLeft(left);
+  place_.SetTop(top);
   Place();
 }
 
 void QtWindow::Resize() {
   if (!widget_) return;
   // X has no empty windows.
-  const QSize size(std::max(1, ToPixels(width_, metrics_.twipsPerPixelX)),
-                   std::max(1, ToPixels(height_, metrics_.twipsPerPixelY)));
+  const QSize size(std::max(1, TwipsToPixels(width_, metrics_.twipsPerPixelX)),
+                   std::max(1, TwipsToPixels(height_, metrics_.twipsPerPixelY)));
   if (kind_ == WindowKind::kDialog) {
     widget_->setFixedSize(size);
   } else {

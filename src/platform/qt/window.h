@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "platform/qt/regions.h"
+#include "platform/twips_place.h"
 #include "platform/qt/units.h"
 #include "platform/qt/window_widget.h"
 
@@ -56,11 +57,10 @@ class QtWindow : public Window {
   void Resize();
 
   Metrics metrics_;
+  mutable TwipsPlace place_;
   RegionTable& regions_;
   WindowKind kind_;
   std::unique_ptr<WindowWidget, DeleteLater> widget_;
-  mutable float left_ = 0, top_ = 0;
-  mutable int placedX_ = 0, placedY_ = 0;
   float width_, height_;
   Colour backColor_;
   QEventLoop* modalLoop_ = nullptr;

@@ -6,7 +6,6 @@
 
 #include <windowsx.h>
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -16,16 +15,6 @@
 
 namespace quorvel::win32 {
 namespace {
-
-// Far enough for any screen, near enough that the window system (and X under Wine, whose
-// coordinates are 16-bit) never wraps a position.
-constexpr double kPixelLimit = 30000;
-
-int ToPixels(float twips, float twipsPerPixel) {
-  double pixels = std::nearbyint(static_cast<double>(twips) / twipsPerPixel);
-  if (!std::isfinite(pixels)) return 0;
-  return static_cast<int>(std::clamp(pixels, -kPixelLimit, kPixelLimit));
-}
 
 const wchar_t* ClassName(WindowKind kind) {
   switch (kind) {
@@ -103,6 +92,7 @@ int Modifiers(WPARAM wParam) {
 Win32Window::Win32Window(const Metrics& metrics, const WindowOptions& options,
                          WindowEvents& events)
     : metrics_(metrics),
+      place_(metrics.twipsPerPixelX, metrics.twipsPerPixelY),
       options_(options),
       events_(events),
       width_(options.width),
@@ -129,57 +119,49 @@ void Win32Window::Unload() {
   DestroyWindow(hwnd);
 }
 
-int Win32Window::ToPixelsX(float twips) const { return ToPixels(twips, metrics_.twipsPerPixelX); }
-int Win32Window::ToPixelsY(float twips) const { return ToPixels(twips, metrics_.twipsPerPixelY); }
+int Win32Window::ToPixelsX(float twips) const {
+  return TwipsToPixels(twips, metrics_.twipsPerPixelX);
+}
+int Win32Window::ToPixelsY(float twips) const {
+  return TwipsToPixels(twips, metrics_.twipsPerPixelY);
+}
 
 void Win32Window::FollowSystemMoves() const {
   RECT rect;
-  if (!hwnd_ || !GetWindowRect(hwnd_, &rect)) return;
-  if (rect.left != placedX_) {
-    placedX_ = rect.left;
-    left_ = static_cast<float>(rect.left) * metrics_.twipsPerPixelX;
-  }
-  if (rect.top != placedY_) {
-    placedY_ = rect.top;
-    top_ = static_cast<float>(rect.top) * metrics_.twipsPerPixelY;
-  }
+  if (hwnd_ && GetWindowRect(hwnd_, &rect)) place_.Follow(rect.left, rect.top);
 }
 
 float Win32Window::Left() const {
   FollowSystemMoves();
-  return left_;
+  return place_.left();
 }
 
 float Win32Window::Top() const {
   FollowSystemMoves();
-  return top_;
+  return place_.top();
 }
 
 void Win32Window::Place() {
   if (!hwnd_) return;
-  SetWindowPos(hwnd_, nullptr, placedX_, placedY_, 0, 0,
+  SetWindowPos(hwnd_, nullptr, place_.x(), place_.y(), 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32Window::SetLeft(float twips) {
   FollowSystemMoves();
-  left_ = twips;
-  placedX_ = ToPixelsX(twips);
+  place_.SetLeft(twips);
   Place();
 }
 
 void Win32Window::SetTop(float twips) {
   FollowSystemMoves();
-  top_ = twips;
-  placedY_ = ToPixelsY(twips);
+  place_.SetTop(twips);
   Place();
 }
 
 void Win32Window::Move(float left, float top) {
-  left_ = left;
-  top_ = top;
-  placedX_ = ToPixelsX(left);
-  placedY_ = ToPixelsY(top);
+  place_.SetLeft(left);
+  place_.SetTop(top);
   Place();
 }
 
@@ -284,8 +266,8 @@ void Win32Window::ShowModal() {
 
 void Win32Window::AddControls(const std::vector<DialogControl>& controls) {
   const float tx = metrics_.twipsPerPixelX, ty = metrics_.twipsPerPixelY;
-  auto px = [&](float twips) { return ToPixels(twips, tx); };
-  auto py = [&](float twips) { return ToPixels(twips, ty); };
+  auto px = [&](float twips) { return TwipsToPixels(twips, tx); };
+  auto py = [&](float twips) { return TwipsToPixels(twips, ty); };
   int id = 1;
   for (const DialogControl& control : controls) {
     const int x = px(control.left), y = py(control.top);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/twips_place.h"
 #include "platform/win32/handles.h"
 
 namespace quorvel::win32 {
@@ -58,11 +59,10 @@ class Win32Window : public Window {
   int ToPixelsY(float twips) const;
 
   Metrics metrics_;
+  mutable TwipsPlace place_;
   WindowOptions options_;
   WindowEvents& events_;
   HWND hwnd_ = nullptr;
-  mutable float left_ = 0, top_ = 0;
-  mutable int placedX_ = 0, placedY_ = 0;
   float width_, height_;
   Colour backColor_;
   UniqueBrush brush_;
