@@ -1,15 +1,13 @@
 #include "clock_run.h"
 
+#include <signal.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-
-#ifndef QUORVEL_EXE
-#error "QUORVEL_EXE must name the Quorvel.exe to test"
-#endif
 
 namespace e2e {
 namespace {
@@ -24,8 +22,6 @@ bool Near(const Rect& geometry, const Point& place) {
 }
 
 }  // namespace
-
-std::filesystem::path QuorvelExe() { return std::filesystem::path(QUORVEL_EXE); }
 
 ClockWindows MatchWindows(std::vector<TopLevel> windows, const Places& places) {
   ClockWindows result;
@@ -69,32 +65,45 @@ ClockWindows MatchWindows(std::vector<TopLevel> windows, const ClockIds& ids) {
   return result;
 }
 
-ClockRun::ClockRun(const WineDesktop& desktop, const std::optional<std::string>& settings_file)
-    : desktop_(desktop), folder_("quorvel-e2e-run-") {
-  const auto app = folder_.path() / "app";
+ClockRun::ClockRun(TestDesktop& desktop, Program program, const std::optional<std::string>& settings_file)
+    : desktop_(desktop), program_(program), folder_("quorvel-e2e-run-") {
+  const ProgramTraits& traits = TraitsOf(program);
+  const auto app = AppFolder();
   std::filesystem::create_directories(app);
-  std::filesystem::copy_file(QuorvelExe(), app / "Quorvel.exe");
+  const auto copy = app / traits.file.filename();
+  std::filesystem::copy_file(traits.file, copy);
   if (settings_file) {
-    std::ofstream ini(app / "Quorvel.ini", std::ios::binary);
+    std::ofstream ini(SettingsFile(), std::ios::binary);
     ini << *settings_file;
     if (!ini) throw std::runtime_error("cannot write Quorvel.ini");
   }
-  SpawnOptions options = desktop_.prefix().Options({"wine", "Quorvel.exe"});
+  SpawnOptions options;
+  if (program == Program::kWindows) {
+    wine_ = &desktop_.wine();
+    options = wine_->Options({"wine", copy.filename().string()});
+  } else {
+    // English dialogs, as in the Wine prefix; X11 whatever session the tests were started from.
+    options.argv = {copy.string()};
+    options.extra_env = {"DISPLAY=" + desktop_.display_name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"};
+  }
   options.working_dir = app;
-  options.output_file = folder_.path() / "wine-output.txt";
+  options.output_file = folder_.path() / "program-output.txt";
   started_ = std::chrono::steady_clock::now();
   process_ = std::make_unique<ChildProcess>(options);
 }
 
 ClockRun::~ClockRun() {
-  desktop_.prefix().KillAll();
+  if (wine_ != nullptr) wine_->KillAll();
   process_.reset();
 }
 
+void ClockRun::Signal(int signal) const { ::kill(process_->pid(), signal); }
+
 std::vector<TopLevel> ClockRun::ProgramWindows() const {
+  const std::string& wanted = TraitsOf(program_).window_class;
   std::vector<TopLevel> mine;
   for (TopLevel& w : ReadTopLevels(desktop_.display())) {
-    if (Lower(w.res_name) == "quorvel.exe" && (w.geometry.width > 1 || w.geometry.height > 1)) {
+    if (Lower(w.res_name) == wanted && (w.geometry.width > 1 || w.geometry.height > 1)) {
       mine.push_back(std::move(w));
     }
   }
@@ -102,7 +111,7 @@ std::vector<TopLevel> ClockRun::ProgramWindows() const {
 }
 
 std::string ClockRun::Output() const {
-  std::ifstream in(folder_.path() / "wine-output.txt");
+  std::ifstream in(folder_.path() / "program-output.txt");
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();

@@ -40,9 +40,10 @@ size_t ViewableCount(const ClockWindows& windows) {
 }  // namespace
 
 void ClockTest::SetUp() {
-  ASSERT_TRUE(std::filesystem::is_regular_file(QuorvelExe()))
-      << "the program to test, " << QuorvelExe() << ", does not exist: build it first (make windows) "
-      << "or point the CMake cache variable QUORVEL_EXE at it";
+  ASSERT_TRUE(std::filesystem::is_regular_file(traits().file))
+      << "the program to test, " << traits().file << ", does not exist: build it first (" << traits().build_command
+      << ") or point the CMake cache variable " << (program() == Program::kWindows ? "QUORVEL_EXE" : "QUORVEL_LINUX")
+      << " at it";
 }
 
 bool WaitUntilShown(const ClockRun& run, const Places& places, const Expected& expected, ClockWindows& last) {
@@ -61,7 +62,7 @@ bool WaitUntilShown(const ClockRun& run, const Places& places, const Expected& e
 }
 
 void CaptureSteady(const ClockRun& run, const Places& places, ScreenImage& image, ClockWindows& windows) {
-  XDisplay* display = SharedWineDesktop().display();
+  XDisplay* display = SharedDesktop().display();
   for (int attempt = 0; attempt < 20; ++attempt) {
     windows = run.Read(places);
     image = CaptureRoot(display);

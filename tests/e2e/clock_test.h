@@ -8,6 +8,7 @@
 #include <string>
 
 #include "clock_run.h"
+#include "program_under_test.h"
 #include "screen_image.h"
 
 namespace e2e {
@@ -17,6 +18,8 @@ namespace e2e {
 class ClockTest : public ::testing::Test {
  protected:
   void SetUp() override;
+  virtual Program program() const = 0;
+  const ProgramTraits& traits() const { return TraitsOf(program()); }
 };
 
 // Which parts of the clock should show.

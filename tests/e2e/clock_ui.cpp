@@ -48,8 +48,6 @@ Point UncoveredPoint(const ClockWindows& windows, size_t self, int margin, const
   return pick[pick.size() / 2];
 }
 
-bool IsMenu(const TopLevel& w) { return w.override_redirect && w.title.empty(); }
-
 }  // namespace
 
 std::ostream& operator<<(std::ostream& out, const std::vector<Stroke>& strokes) {
@@ -66,14 +64,14 @@ std::ostream& operator<<(std::ostream& out, const std::vector<Stroke>& strokes) 
 
 void InteractiveClockTest::Start(const std::optional<std::string>& settings_file, const Places& places,
                                  const Expected& expected) {
-  WineDesktop& desktop = SharedWineDesktop();
+  TestDesktop& desktop = SharedDesktop();
   input_ = std::make_unique<XInput>(desktop.display());
   // On the bare desktop, away from where anything of the clock may open.
   input_->MoveTo(Point{5, kScreenHeight - 5});
-  run_ = std::make_unique<ClockRun>(desktop, settings_file);
+  run_ = std::make_unique<ClockRun>(desktop, program(), settings_file);
   ClockWindows windows;
   ASSERT_TRUE(WaitUntilShown(*run_, places, expected, windows))
-      << "the clock did not show its windows; " << Describe(windows.all) << "Wine said:\n"
+      << "the clock did not show its windows; " << Describe(windows.all) << "The program said:\n"
       << run_->Output();
   // The first tick hides what should not show; the windows settle after their first mapping.
   std::this_thread::sleep_for(std::chrono::milliseconds(600));
@@ -104,7 +102,7 @@ void InteractiveClockTest::Snapshot(const std::string& moment) const {
     if (ch == '/') ch = '_';
   }
   std::filesystem::create_directories(folder);
-  SavePng(CaptureRoot(SharedWineDesktop().display()), std::filesystem::path(folder) / name);
+  SavePng(CaptureRoot(SharedDesktop().display()), std::filesystem::path(folder) / name);
 }
 
 Point InteractiveClockTest::GlyphPoint(int character) const {
@@ -162,6 +160,10 @@ bool InteractiveClockTest::WaitUntilGone(unsigned long id) const {
   });
 }
 
+bool InteractiveClockTest::IsMenu(const TopLevel& w) const {
+  return w.override_redirect && w.title == traits().menu_title;
+}
+
 TopLevel InteractiveClockTest::OpenMenu(Point at) {
   const std::set<unsigned long> known = ExtraIds(Read());
   input_->MoveTo(at);
@@ -169,8 +171,8 @@ TopLevel InteractiveClockTest::OpenMenu(Point at) {
   input_->Click(XInput::kRightButton);
   const TopLevel menu = WaitForNewWindow(known, "the context menu after a right click at " + std::to_string(at.x) +
                                                     "," + std::to_string(at.y),
-                                         IsMenu);
-  input_->MoveTo(Point{menu.geometry.x + 1, menu.geometry.y + 1});
+                                         [this](const TopLevel& w) { return IsMenu(w); });
+  input_->MoveTo(Point{menu.geometry.x + traits().menu_rest_x, menu.geometry.y + traits().menu_rest_y});
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   return menu;
 }
@@ -181,7 +183,7 @@ void InteractiveClockTest::ChooseDisplayItem(const TopLevel& menu, int item) {
   input_->Tap(Key::kDown);
   input_->Tap(Key::kDown);
   input_->Tap(Key::kRight);
-  WaitForNewWindow(known, "the submenu of display items", IsMenu);
+  WaitForNewWindow(known, "the submenu of display items", [this](const TopLevel& w) { return IsMenu(w); });
   Snapshot("submenu");
   // The separator before the background item takes no stop.
   for (int k = 0; k < item; ++k) input_->Tap(Key::kDown);
@@ -240,7 +242,7 @@ Shape InteractiveClockTest::SecondsShape() const {
 }
 
 std::chrono::steady_clock::time_point InteractiveClockTest::WaitForSecondsChange() const {
-  XDisplay* display = SharedWineDesktop().display();
+  XDisplay* display = SharedDesktop().display();
   const unsigned long seconds = ids_.characters[kSecondOnes];
   const Shape first = ReadWindowShape(display, seconds);
   const auto deadline = std::chrono::steady_clock::now() + kUiTimeout;
@@ -287,7 +289,7 @@ void InteractiveClockTest::WaitForEnd(const std::string& how) {
   if (!gone) throw std::runtime_error("the clock ended after " + how + " but left windows showing; " + Scene());
   if (*status != 0) {
     throw std::runtime_error("the clock ended after " + how + " with status " + std::to_string(*status) +
-                             "; Wine said:\n" + run_->Output());
+                             "; the program said:\n" + run_->Output());
   }
 }
 

@@ -60,8 +60,10 @@ class InteractiveClockTest : public ClockTest {
   // Waits until the window is gone or no longer viewable; false when it stayed.
   bool WaitUntilGone(unsigned long id) const;
 
-  // Right-clicks at `at` and waits for the menu, then rests the pointer on its border one pixel
-  // inside the top-left corner, where it selects no item and gives the menu the keyboard.
+  // An unmanaged window with the caption the program's menus carry.
+  bool IsMenu(const TopLevel& w) const;
+  // Right-clicks at `at` and waits for the menu, then rests the pointer by its top-left corner
+  // where it selects no item and leaves the menu the keyboard.
   TopLevel OpenMenu(Point at);
   // From an open menu: Down, Down, Right into the display items, Down to `item`, Return.
   void ChooseDisplayItem(const TopLevel& menu, int item);

@@ -26,18 +26,22 @@ bool Shows(const TopLevel* w) { return w != nullptr && w->viewable && w->shape.a
 
 bool AnyExtraShows(const ClockWindows& windows) { return !ExtraIds(windows).empty(); }
 
-class MenuTest : public InteractiveClockTest, public ::testing::WithParamInterface<int> {
+// The part right-clicked or shown and hidden: a character, or kBackgroundItem.
+class MenuTest : public EachProgramAndCase<InteractiveClockTest, int> {
  protected:
+  int part() const { return TestCase(); }
   Point PointOn(int part) const { return part == kBackgroundItem ? BackgroundPoint() : GlyphPoint(part); }
 };
 
-std::string PartParamName(const ::testing::TestParamInfo<int>& info) {
-  return info.param == kBackgroundItem ? "Background" : "Character" + std::to_string(info.param);
+std::string ProgramAndPartName(const ::testing::TestParamInfo<std::tuple<Program, int>>& info) {
+  const int part = std::get<1>(info.param);
+  return TraitsOf(std::get<0>(info.param)).name + "_" +
+         (part == kBackgroundItem ? std::string("Background") : "Character" + std::to_string(part));
 }
 
 TEST_P(MenuTest, OpensAtThePointerAndPausesTheClockUntilDismissed) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  const Point at = PointOn(GetParam());
+  const Point at = PointOn(part());
   const TopLevel menu = OpenMenu(at);
   const Rect& m = menu.geometry;
   // Its top-left corner is at the pointer, moved left only as far as the screen's edge needs.
@@ -56,7 +60,9 @@ TEST_P(MenuTest, OpensAtThePointerAndPausesTheClockUntilDismissed) {
   EXPECT_TRUE(Extras(after).empty()) << "a window stayed open: " << Describe(after.all);
 }
 
-INSTANTIATE_TEST_SUITE_P(RightClickOn, MenuTest, ::testing::Values(0, kSecondOnes, kBackgroundItem), PartParamName);
+INSTANTIATE_TEST_SUITE_P(RightClickOn, MenuTest,
+                         ::testing::Combine(BothPrograms(), ::testing::Values(0, kSecondOnes, kBackgroundItem)),
+                         ProgramAndPartName);
 
 class DisplayItemTest : public MenuTest {
  protected:
@@ -90,15 +96,17 @@ class DisplayItemTest : public MenuTest {
 
 TEST_P(DisplayItemTest, ItemHidesThePartAndShowsItAgain) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  ASSERT_NO_FATAL_FAILURE(Toggle(GetParam(), false));
-  ASSERT_NO_FATAL_FAILURE(Toggle(GetParam(), true));
+  ASSERT_NO_FATAL_FAILURE(Toggle(part(), false));
+  ASSERT_NO_FATAL_FAILURE(Toggle(part(), true));
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, DisplayItemTest, ::testing::Values(3, kBackgroundItem), PartParamName);
+INSTANTIATE_TEST_SUITE_P(Parts, DisplayItemTest, ::testing::Combine(BothPrograms(), ::testing::Values(3, kBackgroundItem)),
+                         ProgramAndPartName);
 
-using RefusalTest = InteractiveClockTest;
+using RefusalTest = EachProgram<InteractiveClockTest>;
+INSTANTIATE_TEST_SUITE_P(On, RefusalTest, BothPrograms(), ProgramName);
 
-TEST_F(RefusalTest, LastShownCharacterCannotBeHidden) {
+TEST_P(RefusalTest, LastShownCharacterCannotBeHidden) {
   std::string ini = "[Setting]\r\n";
   Expected expected;
   for (int i = 0; i < kSecondOnes; ++i) {
@@ -128,9 +136,10 @@ TEST_F(RefusalTest, LastShownCharacterCannotBeHidden) {
   EXPECT_TRUE(Extras(after).empty()) << Describe(after.all);
 }
 
-using ResetTest = InteractiveClockTest;
+using ResetTest = EachProgram<InteractiveClockTest>;
+INSTANTIATE_TEST_SUITE_P(On, ResetTest, BothPrograms(), ProgramName);
 
-TEST_F(ResetTest, EveryPartGoesBackToItsDefaultPlace) {
+TEST_P(ResetTest, EveryPartGoesBackToItsDefaultPlace) {
   ASSERT_NO_FATAL_FAILURE(Start());
   const Places defaults = DefaultPlaces();
   // The group somewhere else, and one character apart from it.
@@ -179,9 +188,10 @@ TEST_F(ResetTest, EveryPartGoesBackToItsDefaultPlace) {
       << Describe(windows.all);
 }
 
-using AboutTest = InteractiveClockTest;
+using AboutTest = EachProgram<InteractiveClockTest>;
+INSTANTIATE_TEST_SUITE_P(On, AboutTest, BothPrograms(), ProgramName);
 
-TEST_F(AboutTest, ShowsCentredWhileTheClockRunsAndClosesOnEnter) {
+TEST_P(AboutTest, ShowsCentredWhileTheClockRunsAndClosesOnEnter) {
   ASSERT_NO_FATAL_FAILURE(Start());
   const std::set<unsigned long> before = ExtraIds(Read());
   OpenMenu(GlyphPoint(0));
@@ -192,12 +202,17 @@ TEST_F(AboutTest, ShowsCentredWhileTheClockRunsAndClosesOnEnter) {
                                           [](const TopLevel& w) { return w.title == kAboutTitle; });
   Snapshot("about");
   const Rect& g = about.geometry;
-  // A client area of 3945 x 1125 twips, in a frame with a caption.
+  // A client area of 3945 x 1125 twips, in a frame with a caption where the system draws one.
   constexpr int kClientWidth = 3945 / kTwipsPerPixel, kClientHeight = 1125 / kTwipsPerPixel;
-  EXPECT_GT(g.width, kClientWidth) << about;
-  EXPECT_LE(g.width, kClientWidth + 16) << about;
-  EXPECT_GT(g.height, kClientHeight + 10) << about;
-  EXPECT_LE(g.height, kClientHeight + 40) << about;
+  if (traits().framed_dialogs) {
+    EXPECT_GT(g.width, kClientWidth) << about;
+    EXPECT_LE(g.width, kClientWidth + 16) << about;
+    EXPECT_GT(g.height, kClientHeight + 10) << about;
+    EXPECT_LE(g.height, kClientHeight + 40) << about;
+  } else {
+    EXPECT_NEAR(g.width, kClientWidth, 1) << about;
+    EXPECT_NEAR(g.height, kClientHeight, 1) << about;
+  }
   EXPECT_NEAR(g.x, (kScreenWidth - g.width) / 2, 1) << about;
   EXPECT_NEAR(g.y, (kScreenHeight - g.height) / 2, 1) << about;
   EXPECT_GE(SecondsChanges(kWatch), 2) << "the clock stood still while the about window was open";

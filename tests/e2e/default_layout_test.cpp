@@ -1,5 +1,5 @@
 // The clock started from a folder without Quorvel.ini: eight glyph windows and the background
-// where the built-in layout puts them.
+// where the built-in layout puts them, on both programs alike.
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -18,37 +18,39 @@ namespace {
 const char kDesktopKey[] = "HKCU\\Control Panel\\Desktop";
 const char kDragFullWindows[] = "DragFullWindows";
 
-// One run of the clock serves every test here: they only look at it.
-class DefaultLayoutTest : public ClockTest {
+// One run of the clock serves every test here: they only look at it. A run of the other
+// program ends it first, so that only one clock stands on the screen.
+class DefaultLayout : public ClockTest {
  protected:
   void SetUp() override {
     ClockTest::SetUp();
     if (HasFatalFailure()) return;
-    if (!started_) {
-      started_ = true;
+    if (!run_ || run_->program() != program()) {
+      run_.reset();
+      problem_.clear();
+      shown_ = false;
       try {
-        Start();
+        Start(program());
       } catch (const std::exception& e) {
         problem_ = e.what();
       }
     }
     ASSERT_TRUE(problem_.empty()) << problem_;
     ASSERT_TRUE(shown_) << "the clock did not show 8 shaped characters and its background within "
-                        << kStartTimeout.count() << " s; " << Describe(windows_.all) << "Wine said:\n"
+                        << kStartTimeout.count() << " s; " << Describe(windows_.all) << "The program said:\n"
                         << run_->Output();
   }
 
-  static void TearDownTestSuite() {
-    run_.reset();
-    started_ = false;
-  }
+  static void TearDownTestSuite() { run_.reset(); }
 
-  static void Start() {
-    WineDesktop& desktop = SharedWineDesktop();
-    // Off beforehand, so that reading "1" later can only be the clock's doing.
-    desktop.prefix().SetRegistryString(kDesktopKey, kDragFullWindows, "0");
-    drag_before_ = desktop.prefix().QueryRegistryString(kDesktopKey, kDragFullWindows);
-    run_ = std::make_unique<ClockRun>(desktop, std::nullopt);
+  static void Start(Program program) {
+    TestDesktop& desktop = SharedDesktop();
+    if (program == Program::kWindows) {
+      // Off beforehand, so that reading "1" later can only be the clock's doing.
+      desktop.wine().SetRegistryString(kDesktopKey, kDragFullWindows, "0");
+      drag_before_ = desktop.wine().QueryRegistryString(kDesktopKey, kDragFullWindows);
+    }
+    run_ = std::make_unique<ClockRun>(desktop, program, std::nullopt);
     shown_ = WaitUntilShown(*run_, DefaultPlaces(), Expected{}, windows_);
     if (shown_) {
       // Let the windows settle where the program put them after it first mapped them.
@@ -58,14 +60,22 @@ class DefaultLayoutTest : public ClockTest {
   }
 
   static inline std::unique_ptr<ClockRun> run_;
-  static inline bool started_ = false;
   static inline bool shown_ = false;
   static inline std::string problem_;
   static inline ClockWindows windows_;
   static inline std::optional<std::string> drag_before_;
 };
 
-TEST_F(DefaultLayoutTest, CharactersStandAtTheirDefaultPlacesInFullSize) {
+using DefaultLayoutTest = EachProgram<DefaultLayout>;
+INSTANTIATE_TEST_SUITE_P(On, DefaultLayoutTest, BothPrograms(), ProgramName);
+
+// Linux has no system setting for showing window contents while dragging.
+class WindowsDefaultLayoutTest : public DefaultLayout {
+ protected:
+  Program program() const override { return Program::kWindows; }
+};
+
+TEST_P(DefaultLayoutTest, CharactersStandAtTheirDefaultPlacesInFullSize) {
   const Places places = DefaultPlaces();
   for (int i = 0; i < kCharacterCount; ++i) {
     SCOPED_TRACE("character " + std::to_string(i));
@@ -82,7 +92,7 @@ TEST_F(DefaultLayoutTest, CharactersStandAtTheirDefaultPlacesInFullSize) {
   }
 }
 
-TEST_F(DefaultLayoutTest, GlyphShapesAreNonEmptyAndInTheTopLeftCorner) {
+TEST_P(DefaultLayoutTest, GlyphShapesAreNonEmptyAndInTheTopLeftCorner) {
   for (int i = 0; i < kCharacterCount; ++i) {
     SCOPED_TRACE("character " + std::to_string(i));
     const TopLevel* w = windows_.Character(i);
@@ -97,7 +107,7 @@ TEST_F(DefaultLayoutTest, GlyphShapesAreNonEmptyAndInTheTopLeftCorner) {
   }
 }
 
-TEST_F(DefaultLayoutTest, BackgroundIsAViewableSquareAtItsPlace) {
+TEST_P(DefaultLayoutTest, BackgroundIsAViewableSquareAtItsPlace) {
   const TopLevel* b = windows_.Background();
   ASSERT_NE(b, nullptr) << "no window at " << DefaultPlaces().background.x << "," << DefaultPlaces().background.y
                         << "; " << Describe(windows_.all);
@@ -108,7 +118,7 @@ TEST_F(DefaultLayoutTest, BackgroundIsAViewableSquareAtItsPlace) {
       << "the background is cut by a shape: " << *b;
 }
 
-TEST_F(DefaultLayoutTest, SecondsAreUppermostAndBackgroundBelowAllCharacters) {
+TEST_P(DefaultLayoutTest, SecondsAreUppermostAndBackgroundBelowAllCharacters) {
   // The stack as the server keeps it, bottom first, named by part: B for the background.
   std::string stack;
   for (size_t w = 0; w < windows_.all.size(); ++w) {
@@ -121,16 +131,16 @@ TEST_F(DefaultLayoutTest, SecondsAreUppermostAndBackgroundBelowAllCharacters) {
   EXPECT_EQ(stack, "B 0 1 2 3 4 5 6 7 ") << Describe(windows_.all);
 }
 
-TEST_F(DefaultLayoutTest, TurnsOnShowingWindowContentsWhileDragging) {
+TEST_F(WindowsDefaultLayoutTest, TurnsOnShowingWindowContentsWhileDragging) {
   ASSERT_EQ(drag_before_, std::optional<std::string>("0")) << "the prefix could not be prepared";
-  EXPECT_EQ(SharedWineDesktop().prefix().QueryRegistryString(kDesktopKey, kDragFullWindows),
+  EXPECT_EQ(SharedDesktop().wine().QueryRegistryString(kDesktopKey, kDragFullWindows),
             std::optional<std::string>("1"));
 }
 
-TEST_F(DefaultLayoutTest, EveryGlyphShowsOnTheScreenInOneColour) {
+TEST_P(DefaultLayoutTest, EveryGlyphShowsOnTheScreenInOneColour) {
   ScreenImage image;
   ClockWindows windows;
-  // Wine paints after mapping; give it a moment before judging the pixels.
+  // The program paints after mapping; give it a moment before judging the pixels.
   const auto painted = [&] {
     CaptureSteady(*run_, DefaultPlaces(), image, windows);
     const ScreenOwners owners(windows.all, kScreenWidth, kScreenHeight);
@@ -143,7 +153,8 @@ TEST_F(DefaultLayoutTest, EveryGlyphShowsOnTheScreenInOneColour) {
   };
   PollUntil(std::chrono::seconds(5), painted, std::chrono::milliseconds(200));
 
-  if (const char* path = std::getenv("QUORVEL_SCREENSHOT"); path != nullptr && *path != '\0') {
+  const char* path = std::getenv("QUORVEL_SCREENSHOT");
+  if (program() == Program::kWindows && path != nullptr && *path != '\0') {
     ASSERT_NO_THROW(SavePng(image, path));
   }
   const ScreenOwners owners(windows.all, kScreenWidth, kScreenHeight);

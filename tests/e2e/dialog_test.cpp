@@ -27,28 +27,41 @@ const Stroke kTab = Pressed(Key::kTab);
 
 struct FontCase {
   std::string name;
-  std::vector<Stroke> strokes;  // given to the open dialog, whose first field is the face name
+  bool types_size;  // into the size field, reached from the face name field the dialog opens on
+  Stroke answer;
   int saved_size;
   bool grows;
 };
 
 std::ostream& operator<<(std::ostream& out, const FontCase& c) { return out << c.name; }
 
-class FontDialogTest : public InteractiveClockTest, public ::testing::WithParamInterface<FontCase> {};
+class FontDialogTest : public EachProgramAndCase<InteractiveClockTest, FontCase> {
+ protected:
+  std::vector<Stroke> Strokes(const FontCase& c) const {
+    std::vector<Stroke> strokes;
+    if (c.types_size) {
+      strokes.assign(traits().tabs_to_font_size, kTab);
+      strokes.push_back(Typed(std::to_string(kTypedSize)));
+    }
+    strokes.push_back(c.answer);
+    return strokes;
+  }
+};
 
 TEST_P(FontDialogTest, AnswerIsShownAndSavedAndTheClockPausesMeanwhile) {
-  const FontCase& c = GetParam();
+  const FontCase& c = TestCase();
+  const std::vector<Stroke> strokes = Strokes(c);
   ASSERT_NO_FATAL_FAILURE(Start());
   const Shape before = Read().Character(kColon)->shape;
 
   const Point at = GlyphPoint(kColon);
   const TopLevel dialog = DoubleClickForDialog(at, "the font dialog");
   Snapshot("dialog");
-  EXPECT_EQ(dialog.title, "Font") << dialog;
+  EXPECT_EQ(dialog.title, traits().font_dialog_title) << dialog;
   EXPECT_EQ(SecondsChanges(kWatch), 0) << "the clock ran on while the font dialog was open";
   PointAtCaption(dialog);
-  Send(c.strokes);
-  ASSERT_TRUE(WaitUntilGone(dialog.id)) << "the font dialog did not close on " << c.strokes << "; " << Scene();
+  Send(strokes);
+  ASSERT_TRUE(WaitUntilGone(dialog.id)) << "the font dialog did not close on " << strokes << "; " << Scene();
   ASSERT_FALSE(FollowsThePointer(ids().characters[kColon], at)) << kStuckMoveLoop << Scene();
 
   ClockWindows windows;
@@ -79,12 +92,15 @@ TEST_P(FontDialogTest, AnswerIsShownAndSavedAndTheClockPausesMeanwhile) {
   ExpectSaved(run().SettingsFile(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, FontDialogTest,
-    ::testing::Values(FontCase{"EscapeDropsATypedSize", {kTab, kTab, Typed(std::to_string(kTypedSize)), kEscape}, kColonSize, false},
-                      FontCase{"EnterKeepsTheOfferedFont", {kReturn}, kColonSize, false},
-                      FontCase{"EnterTakesATypedSize", {kTab, kTab, Typed(std::to_string(kTypedSize)), kReturn}, kTypedSize, true}),
-    [](const ::testing::TestParamInfo<FontCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Answers, FontDialogTest,
+                         ::testing::Combine(BothPrograms(),
+                                            ::testing::Values(FontCase{"EscapeDropsATypedSize", true, kEscape,
+                                                                       kColonSize, false},
+                                                              FontCase{"EnterKeepsTheOfferedFont", false, kReturn,
+                                                                       kColonSize, false},
+                                                              FontCase{"EnterTakesATypedSize", true, kReturn,
+                                                                       kTypedSize, true})),
+                         ProgramAndCaseName<FontCase>);
 
 struct ColourCase {
   std::string name;
@@ -93,17 +109,17 @@ struct ColourCase {
 
 std::ostream& operator<<(std::ostream& out, const ColourCase& c) { return out << c.name; }
 
-class ColourDialogTest : public InteractiveClockTest, public ::testing::WithParamInterface<ColourCase> {};
+using ColourDialogTest = EachProgramAndCase<InteractiveClockTest, ColourCase>;
 
 // The dialog opens on the square's own colour, so neither answer changes it.
 TEST_P(ColourDialogTest, SquareKeepsItsColourAndTheClockPausesMeanwhile) {
-  const ColourCase& c = GetParam();
+  const ColourCase& c = TestCase();
   ASSERT_NO_FATAL_FAILURE(Start());
 
   const Point at = BackgroundPoint();
   const TopLevel dialog = DoubleClickForDialog(at, "the colour dialog");
   Snapshot("dialog");
-  EXPECT_EQ(dialog.title, "Color") << dialog;
+  EXPECT_EQ(dialog.title, traits().colour_dialog_title) << dialog;
   EXPECT_EQ(SecondsChanges(kWatch), 0) << "the clock ran on while the colour dialog was open";
   PointAtCaption(dialog);
   Send(c.strokes);
@@ -116,7 +132,7 @@ TEST_P(ColourDialogTest, SquareKeepsItsColourAndTheClockPausesMeanwhile) {
   PollUntil(std::chrono::seconds(5), [&] {
     ScreenImage image;
     windows = Read();
-    image = CaptureRoot(SharedWineDesktop().display());
+    image = CaptureRoot(SharedDesktop().display());
     if (!windows.background) return false;
     const ScreenOwners owners(windows.all, kScreenWidth, kScreenHeight);
     seen = DominantColour(owners.Colours(image, *windows.background));
@@ -131,16 +147,18 @@ TEST_P(ColourDialogTest, SquareKeepsItsColourAndTheClockPausesMeanwhile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ColourDialogTest,
-                         ::testing::Values(ColourCase{"EscapeCancels", {kEscape}},
-                                           ColourCase{"EnterAcceptsThePresetColour", {kReturn}}),
-                         [](const ::testing::TestParamInfo<ColourCase>& info) { return info.param.name; });
+                         ::testing::Combine(BothPrograms(),
+                                            ::testing::Values(ColourCase{"EscapeCancels", {kEscape}},
+                                                              ColourCase{"EnterAcceptsThePresetColour", {kReturn}})),
+                         ProgramAndCaseName<ColourCase>);
 
-using DoubleClickTest = InteractiveClockTest;
+using DoubleClickTest = EachProgram<InteractiveClockTest>;
+INSTANTIATE_TEST_SUITE_P(On, DoubleClickTest, BothPrograms(), ProgramName);
 
 // The first click of a double click starts the system's move loop, which must end with that
 // click's release even when a tick of the clock falls into the loop. A large seconds glyph makes
 // the once-a-second redraw last; the double clicks land at stepped times just before it is due.
-TEST_F(DoubleClickTest, LeavesNoMoveLoopRunningAfterTheDialog) {
+TEST_P(DoubleClickTest, LeavesNoMoveLoopRunningAfterTheDialog) {
   constexpr int kRounds = 20;
   constexpr std::chrono::milliseconds kStep(3);
   ASSERT_NO_FATAL_FAILURE(Start(std::string("[Setting]\r\nSize7=72\r\n")));

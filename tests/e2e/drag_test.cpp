@@ -1,5 +1,5 @@
-// Dragging the clock with the left button: the pressed window follows the pointer in Wine's
-// move loop; once the button is up the rest of the clock jumps after it, unless shift was held.
+// Dragging the clock with the left button: the pressed window follows the pointer in the
+// system's move loop; once the button is up the rest of the clock jumps after it, unless shift was held.
 #include <array>
 #include <cstdlib>
 #include <sstream>
@@ -45,10 +45,10 @@ std::string Text(const std::optional<Point>& p) {
   return p ? std::to_string(p->x) + "," + std::to_string(p->y) : std::string("nowhere (not viewable)");
 }
 
-class DragTest : public InteractiveClockTest, public ::testing::WithParamInterface<DragCase> {};
+using DragTest = EachProgramAndCase<InteractiveClockTest, DragCase>;
 
 TEST_P(DragTest, PressedWindowFollowsThePointerAndTheOthersFollowOnRelease) {
-  const DragCase& c = GetParam();
+  const DragCase& c = TestCase();
   ASSERT_NO_FATAL_FAILURE(Start());
   const Positions before = PositionsOf(Read());
   for (int part = 0; part <= kCharacterCount; ++part) ASSERT_TRUE(before[part]) << PartName(part) << "; " << Scene();
@@ -95,14 +95,17 @@ TEST_P(DragTest, PressedWindowFollowsThePointerAndTheOthersFollowOnRelease) {
 
 INSTANTIATE_TEST_SUITE_P(
     Drags, DragTest,
-    ::testing::Values(DragCase{"CharacterTakesTheGroupAlong", 4, false, {-300, 250}, true},
-                      DragCase{"ShiftMovesTheCharacterAlone", 6, true, {-250, 180}, false},
-                      DragCase{"BackgroundTakesTheGroupAlong", kBackgroundItem, false, {-200, 300}, true}),
-    [](const ::testing::TestParamInfo<DragCase>& info) { return info.param.name; });
+    ::testing::Combine(BothPrograms(),
+                       ::testing::Values(DragCase{"CharacterTakesTheGroupAlong", 4, false, {-300, 250}, true},
+                                         DragCase{"ShiftMovesTheCharacterAlone", 6, true, {-250, 180}, false},
+                                         DragCase{"BackgroundTakesTheGroupAlong", kBackgroundItem, false,
+                                                  {-200, 300}, true})),
+    ProgramAndCaseName<DragCase>);
 
-using LongDragTest = InteractiveClockTest;
+using LongDragTest = EachProgram<InteractiveClockTest>;
+INSTANTIATE_TEST_SUITE_P(On, LongDragTest, BothPrograms(), ProgramName);
 
-TEST_F(LongDragTest, SecondsKeepChangingWhileAWindowIsHeld) {
+TEST_P(LongDragTest, SecondsKeepChangingWhileAWindowIsHeld) {
   ASSERT_NO_FATAL_FAILURE(Start());
   const ClockWindows start = Read();
   const Point corner{start.Character(0)->geometry.x, start.Character(0)->geometry.y};

@@ -1,5 +1,7 @@
-// Ending the clock, through its menu or with the Wine session: every window is saved to
-// Quorvel.ini beside the program, and the drag setting it changed goes back.
+// Ending the clock, through its menu, with the Wine session or by a signal on Linux: every
+// window is saved to Quorvel.ini beside the program, and the drag setting it changed goes back.
+#include <signal.h>
+
 #include <thread>
 
 #include "clock_ui.h"
@@ -14,11 +16,14 @@ const char kDragFullWindows[] = "DragFullWindows";
 
 class EndTest : public InteractiveClockTest {
  protected:
+  // Linux has no such setting: there the clock just starts.
   void StartWithDragSettingOff() {
+    const bool windows = program() == Program::kWindows;
     // Off beforehand: the clock turns it on, so finding it off afterwards is the clock's doing.
-    SharedWineDesktop().prefix().SetRegistryString(kDesktopKey, kDragFullWindows, "0");
+    if (windows) SharedDesktop().wine().SetRegistryString(kDesktopKey, kDragFullWindows, "0");
     ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_EQ(SharedWineDesktop().prefix().QueryRegistryString(kDesktopKey, kDragFullWindows),
+    if (!windows) return;
+    ASSERT_EQ(SharedDesktop().wine().QueryRegistryString(kDesktopKey, kDragFullWindows),
               std::optional<std::string>("1"))
         << "the clock did not turn on showing window contents while dragging";
   }
@@ -43,13 +48,17 @@ class EndTest : public InteractiveClockTest {
   }
 
   void ExpectDragSettingRestored() {
-    EXPECT_EQ(SharedWineDesktop().prefix().QueryRegistryString(kDesktopKey, kDragFullWindows),
+    if (program() != Program::kWindows) return;
+    EXPECT_EQ(SharedDesktop().wine().QueryRegistryString(kDesktopKey, kDragFullWindows),
               std::optional<std::string>("0"))
         << "the clock did not put the drag setting back";
   }
 };
 
-TEST_F(EndTest, MenuExitSavesEveryWindowWhereItLastStood) {
+using MenuEndTest = EachProgram<EndTest>;
+INSTANTIATE_TEST_SUITE_P(On, MenuEndTest, BothPrograms(), ProgramName);
+
+TEST_P(MenuEndTest, MenuExitSavesEveryWindowWhereItLastStood) {
   ASSERT_NO_FATAL_FAILURE(StartWithDragSettingOff());
   ASSERT_NO_FATAL_FAILURE(MoveTheClock());
   const SavedClock expected = DefaultSave(Read());
@@ -58,7 +67,7 @@ TEST_F(EndTest, MenuExitSavesEveryWindowWhereItLastStood) {
   ExpectDragSettingRestored();
 }
 
-TEST_F(EndTest, MenuExitSavesHiddenParts) {
+TEST_P(MenuEndTest, MenuExitSavesHiddenParts) {
   ASSERT_NO_FATAL_FAILURE(StartWithDragSettingOff());
   for (const int part : {3, kBackgroundItem}) {
     const TopLevel menu = OpenMenu(GlyphPoint(0));
@@ -74,17 +83,51 @@ TEST_F(EndTest, MenuExitSavesHiddenParts) {
   ExpectDragSettingRestored();
 }
 
+class WindowsEndTest : public EndTest {
+ protected:
+  Program program() const override { return Program::kWindows; }
+};
+
 // wineboot sends every window the end of the session (WM_QUERYENDSESSION, then WM_ENDSESSION).
-TEST_F(EndTest, EndOfTheSessionSavesEveryWindow) {
+TEST_F(WindowsEndTest, EndOfTheSessionSavesEveryWindow) {
   ASSERT_NO_FATAL_FAILURE(StartWithDragSettingOff());
   ASSERT_NO_FATAL_FAILURE(MoveTheClock());
   const SavedClock expected = DefaultSave(Read());
-  const RunResult ended = SharedWineDesktop().prefix().Run({"wineboot", "--end-session"}, std::chrono::seconds(60));
+  const RunResult ended = SharedDesktop().wine().Run({"wineboot", "--end-session"}, std::chrono::seconds(60));
   EXPECT_EQ(ended.exit_code, std::optional<int>(0)) << "wineboot --end-session said:\n" << ended.output;
   ASSERT_NO_THROW(WaitForEnd("wineboot --end-session"));
   ExpectSaved(run().SettingsFile(), expected);
   ExpectDragSettingRestored();
 }
+
+struct SignalCase {
+  std::string name;
+  std::vector<int> signals;  // sent one right after the other
+};
+
+std::ostream& operator<<(std::ostream& out, const SignalCase& c) { return out << c.name; }
+
+// On Linux the signals that end a program, and the end of the desktop session, take the path of
+// the menu's exit; a second signal while it saves changes nothing.
+class LinuxSignalEndTest : public EndTest, public ::testing::WithParamInterface<SignalCase> {
+ protected:
+  Program program() const override { return Program::kLinux; }
+};
+
+TEST_P(LinuxSignalEndTest, SignalSavesEveryWindow) {
+  ASSERT_NO_FATAL_FAILURE(StartWithDragSettingOff());
+  ASSERT_NO_FATAL_FAILURE(MoveTheClock());
+  const SavedClock expected = DefaultSave(Read());
+  for (const int signal : GetParam().signals) run().Signal(signal);
+  ASSERT_NO_THROW(WaitForEnd(GetParam().name));
+  ExpectSaved(run().SettingsFile(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, LinuxSignalEndTest,
+                         ::testing::Values(SignalCase{"Terminate", {SIGTERM}}, SignalCase{"Interrupt", {SIGINT}},
+                                           SignalCase{"HangUp", {SIGHUP}},
+                                           SignalCase{"TerminateTwice", {SIGTERM, SIGTERM}}),
+                         [](const ::testing::TestParamInfo<SignalCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace e2e

@@ -8,18 +8,19 @@
 namespace e2e {
 namespace {
 
-using GlyphChangeTest = ClockTest;
+using GlyphChangeTest = EachProgram<ClockTest>;
+INSTANTIATE_TEST_SUITE_P(On, GlyphChangeTest, BothPrograms(), ProgramName);
 
 constexpr int kSecondOnes = 7;
 constexpr int kIntervals = 4;
 // Reads 1.5 s apart always straddle a change of the last digit.
 constexpr std::chrono::milliseconds kInterval(1500);
 
-TEST_F(GlyphChangeTest, SecondsGlyphChangesWhileHourGlyphsStay) {
-  ClockRun run(SharedWineDesktop(), std::nullopt);
+TEST_P(GlyphChangeTest, SecondsGlyphChangesWhileHourGlyphsStay) {
+  ClockRun run(SharedDesktop(), program(), std::nullopt);
   ClockWindows windows;
   ASSERT_TRUE(WaitUntilShown(run, DefaultPlaces(), Expected{}, windows))
-      << "the clock did not show its windows; " << Describe(windows.all) << "Wine said:\n"
+      << "the clock did not show its windows; " << Describe(windows.all) << "The program said:\n"
       << run.Output();
 
   auto read_shapes = [&](std::array<Shape, kCharacterCount>& shapes, Rect& seconds_geometry) {

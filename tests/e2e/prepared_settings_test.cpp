@@ -68,14 +68,14 @@ SettingsCase HalfGivenPositionsFallBack() {
   return c;
 }
 
-class PreparedSettingsTest : public ClockTest, public ::testing::WithParamInterface<SettingsCase> {};
+using PreparedSettingsTest = EachProgramAndCase<ClockTest, SettingsCase>;
 
 TEST_P(PreparedSettingsTest, WindowsStandShowAndColourAsTheFileSays) {
-  const SettingsCase& c = GetParam();
-  ClockRun run(SharedWineDesktop(), c.ini);
+  const SettingsCase& c = TestCase();
+  ClockRun run(SharedDesktop(), program(), c.ini);
   ClockWindows windows;
   ASSERT_TRUE(WaitUntilShown(run, c.places, c.expected, windows))
-      << "the clock did not show its windows; " << Describe(windows.all) << "Wine said:\n"
+      << "the clock did not show its windows; " << Describe(windows.all) << "The program said:\n"
       << run.Output();
   // Hidden parts go away a fraction of a second after the start; look well after that, twice,
   // to see them stay away.
@@ -126,7 +126,7 @@ TEST_P(PreparedSettingsTest, WindowsStandShowAndColourAsTheFileSays) {
     ScreenImage image;
     std::pair<uint32_t, double> seen{0, 0.0};
     std::string shown;
-    // Wine paints after mapping; give it a moment before judging the pixels.
+    // The program paints after mapping; give it a moment before judging the pixels.
     PollUntil(std::chrono::seconds(5), [&] {
       CaptureSteady(run, c.places, image, windows);
       const TopLevel* w = windows.Character(colour.character);
@@ -142,8 +142,9 @@ TEST_P(PreparedSettingsTest, WindowsStandShowAndColourAsTheFileSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PreparedSettingsTest,
-                         ::testing::Values(RowWithHiddenWindows(), HalfGivenPositionsFallBack()),
-                         [](const ::testing::TestParamInfo<SettingsCase>& info) { return info.param.name; });
+                         ::testing::Combine(BothPrograms(),
+                                            ::testing::Values(RowWithHiddenWindows(), HalfGivenPositionsFallBack())),
+                         ProgramAndCaseName<SettingsCase>);
 
 }  // namespace
 }  // namespace e2e

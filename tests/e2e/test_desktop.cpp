@@ -1,0 +1,70 @@
+#include "test_desktop.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+
+#include "clock_layout.h"
+#include "screen_image.h"
+
+namespace e2e {
+namespace {
+
+std::unique_ptr<TestDesktop> g_desktop;
+std::optional<std::string> g_failure;
+
+// Ends Wine and Xvfb when the tests are over rather than at static destruction.
+class TestDesktopEnvironment : public ::testing::Environment {
+ public:
+  void TearDown() override { g_desktop.reset(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const g_environment =
+    ::testing::AddGlobalTestEnvironment(new TestDesktopEnvironment);
+
+std::unique_ptr<WinePrefix> NewPrefix(const std::string& display_name) {
+  auto prefix = std::make_unique<WinePrefix>(display_name);
+  // NOTE: Wine hands every window that was once activated to the window manager, and hiding
+  // such a window then waits 2 s for a manager to withdraw it. This server has no manager.
+  prefix->SetRegistryString("HKCU\\Software\\Wine\\X11 Driver", "Managed", "N");
+  // Windows has the clock's default face; Wine has only a look-alike of it. Without the name the
+  // font dialog would open on its first face, and accepting it unchanged would change the font.
+  prefix->SetRegistryString("HKCU\\Software\\Wine\\Fonts\\Replacements", "Times New Roman", "Liberation Serif");
+  // Japanese menu items and captions show as boxes on a screenshot until the UI font links to a Japanese one.
+  prefix->SetRegistryValue("HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink",
+                           "Tahoma", "REG_MULTI_SZ", "ipag.ttf,IPAGothic");
+  return prefix;
+}
+
+}  // namespace
+
+TestDesktop::TestDesktop() : xvfb_(kScreenWidth, kScreenHeight) { SetDesktopColour(xvfb_.display(), kDesktopColour); }
+
+TestDesktop::~TestDesktop() { prefix_.reset(); }
+
+const WinePrefix& TestDesktop::wine() {
+  if (prefix_) return *prefix_;
+  if (!prefix_failure_.empty()) throw std::runtime_error(prefix_failure_);
+  try {
+    prefix_ = NewPrefix(xvfb_.display_name());
+  } catch (const std::exception& e) {
+    prefix_failure_ = std::string("cannot set up a Wine prefix: ") + e.what();
+    throw std::runtime_error(prefix_failure_);
+  }
+  return *prefix_;
+}
+
+TestDesktop& SharedDesktop() {
+  if (g_desktop) return *g_desktop;
+  if (g_failure) throw std::runtime_error(*g_failure);
+  try {
+    g_desktop = std::make_unique<TestDesktop>();
+  } catch (const std::exception& e) {
+    g_failure = std::string("cannot start Xvfb: ") + e.what();
+    throw std::runtime_error(*g_failure);
+  }
+  return *g_desktop;
+}
+
+}  // namespace e2e

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "wine_prefix.h"
+#include "xvfb_session.h"
+
+namespace e2e {
+
+// The X server that every run of the clock in this test process shares, and the Wine prefix
+// that the Windows program's runs share, made when the first of them needs it.
+class TestDesktop {
+ public:
+  TestDesktop();
+  ~TestDesktop();
+  TestDesktop(const TestDesktop&) = delete;
+  TestDesktop& operator=(const TestDesktop&) = delete;
+
+  XDisplay* display() const { return xvfb_.display(); }
+  const std::string& display_name() const { return xvfb_.display_name(); }
+  // Throws, with the reason, when the prefix cannot be made; later calls throw the same at once.
+  const WinePrefix& wine();
+
+ private:
+  XvfbSession xvfb_;
+  std::unique_ptr<WinePrefix> prefix_;  // goes before the X server
+  std::string prefix_failure_;
+};
+
+// Made on first use, gone when the test program ends. Throws, with the reason, when it cannot
+// be made; later calls throw the same reason at once.
+TestDesktop& SharedDesktop();
+
+// The desktop colour the root shows behind the clock.
+constexpr unsigned kDesktopColour = 0x2E5E8C;
+
+}  // namespace e2e
