@@ -1,6 +1,7 @@
 #include "child_process.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -81,6 +82,11 @@ ChildProcess::ChildProcess(const SpawnOptions& options) {
     dup2(fd, STDOUT_FILENO);
     dup2(fd, STDERR_FILENO);
     if (options.inherit_fd >= 0) fcntl(options.inherit_fd, F_SETFD, 0);
+    if (options.user) {
+      if (setgroups(0, nullptr) != 0 || setgid(options.user->gid) != 0 || setuid(options.user->uid) != 0) _exit(126);
+      // Changing the user clears the parent-death signal.
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+    }
     execvpe(c_args[0], c_args.data(), c_env.data());
     _exit(127);
   }

@@ -65,18 +65,19 @@ ClockWindows MatchWindows(std::vector<TopLevel> windows, const ClockIds& ids) {
   return result;
 }
 
-ClockRun::ClockRun(TestDesktop& desktop, Program program, const std::optional<std::string>& settings_file)
+ClockRun::ClockRun(TestDesktop& desktop, Program program, const RunOptions& run_options)
     : desktop_(desktop), program_(program), folder_("quorvel-e2e-run-") {
   const ProgramTraits& traits = TraitsOf(program);
   const auto app = AppFolder();
   std::filesystem::create_directories(app);
   const auto copy = app / traits.file.filename();
   std::filesystem::copy_file(traits.file, copy);
-  if (settings_file) {
+  if (run_options.settings_file) {
     std::ofstream ini(SettingsFile(), std::ios::binary);
-    ini << *settings_file;
+    ini << *run_options.settings_file;
     if (!ini) throw std::runtime_error("cannot write Quorvel.ini");
   }
+  if (run_options.prepare) run_options.prepare(app);
   SpawnOptions options;
   if (program == Program::kWindows) {
     wine_ = &desktop_.wine();
@@ -85,6 +86,14 @@ ClockRun::ClockRun(TestDesktop& desktop, Program program, const std::optional<st
     // English dialogs, as in the Wine prefix; X11 whatever session the tests were started from.
     options.argv = {copy.string()};
     options.extra_env = {"DISPLAY=" + desktop_.display_name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"};
+  }
+  if (run_options.user) {
+    if (program == Program::kWindows) throw std::invalid_argument("Wine runs the Windows program as its prefix's owner");
+    using std::filesystem::perms;
+    std::filesystem::permissions(folder_.path(), perms::owner_all | perms::group_read | perms::group_exec |
+                                                     perms::others_read | perms::others_exec);
+    std::filesystem::permissions(app, perms::all);
+    options.user = run_options.user;
   }
   options.working_dir = app;
   options.output_file = folder_.path() / "program-output.txt";

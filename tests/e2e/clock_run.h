@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,12 +40,24 @@ struct ClockIds {
 };
 ClockWindows MatchWindows(std::vector<TopLevel> windows, const ClockIds& ids);
 
+// What a run finds in its folder, and as whom it runs.
+struct RunOptions {
+  std::optional<std::string> settings_file;  // written byte for byte as Quorvel.ini
+  // Then called with the program's folder, to put there what a plain file cannot be.
+  std::function<void(const std::filesystem::path& app)> prepare;
+  // The Linux program only (Wine keeps its prefix to its owner): another user, whose folder
+  // is then open to anyone.
+  std::optional<UserIds> user;
+};
+
 // One run of a program from a folder of its own that holds only the program and, when given,
 // its Quorvel.ini. Ending the run ends the program (for the Windows one, every Windows process
 // of the prefix).
 class ClockRun {
  public:
-  ClockRun(TestDesktop& desktop, Program program, const std::optional<std::string>& settings_file);
+  ClockRun(TestDesktop& desktop, Program program, const std::optional<std::string>& settings_file)
+      : ClockRun(desktop, program, RunOptions{settings_file, nullptr, std::nullopt}) {}
+  ClockRun(TestDesktop& desktop, Program program, const RunOptions& options);
   ~ClockRun();
   ClockRun(const ClockRun&) = delete;
   ClockRun& operator=(const ClockRun&) = delete;

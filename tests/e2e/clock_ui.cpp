@@ -62,13 +62,12 @@ std::ostream& operator<<(std::ostream& out, const std::vector<Stroke>& strokes) 
   return out;
 }
 
-void InteractiveClockTest::Start(const std::optional<std::string>& settings_file, const Places& places,
-                                 const Expected& expected) {
+void InteractiveClockTest::Start(const RunOptions& options, const Places& places, const Expected& expected) {
   TestDesktop& desktop = SharedDesktop();
   input_ = std::make_unique<XInput>(desktop.display());
   // On the bare desktop, away from where anything of the clock may open.
   input_->MoveTo(Point{5, kScreenHeight - 5});
-  run_ = std::make_unique<ClockRun>(desktop, program(), settings_file);
+  run_ = std::make_unique<ClockRun>(desktop, program(), options);
   ClockWindows windows;
   ASSERT_TRUE(WaitUntilShown(*run_, places, expected, windows))
       << "the clock did not show its windows; " << Describe(windows.all) << "The program said:\n"

@@ -41,7 +41,10 @@ class InteractiveClockTest : public ClockTest {
  protected:
   // Starts the clock and waits until it shows as `expected` at `places`.
   void Start(const std::optional<std::string>& settings_file = std::nullopt, const Places& places = DefaultPlaces(),
-             const Expected& expected = Expected{});
+             const Expected& expected = Expected{}) {
+    Start(RunOptions{settings_file, nullptr, std::nullopt}, places, expected);
+  }
+  void Start(const RunOptions& options, const Places& places = DefaultPlaces(), const Expected& expected = Expected{});
   void TearDown() override;
 
   ClockRun& run() { return *run_; }

@@ -1,6 +1,9 @@
 #include "ini_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace e2e {
@@ -22,6 +25,45 @@ std::optional<IniEntries> ReadIniSection(const std::filesystem::path& file, cons
     if (current == section) entries.emplace_back(line.substr(0, eq), line.substr(eq + 1));
   }
   return entries;
+}
+
+namespace {
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
+}
+
+}  // namespace
+
+std::optional<std::string> FirstValue(const std::string& text, const std::string& section, const std::string& key) {
+  std::istringstream in(text);
+  std::string line;
+  bool seen_section = false, inside = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string trimmed = Trimmed(line);
+    if (!trimmed.empty() && trimmed.front() == '[') {
+      const auto close = trimmed.find(']');
+      const bool match = close != std::string::npos && SameName(Trimmed(trimmed.substr(1, close - 1)), section);
+      if (inside && !match) return std::nullopt;
+      if (match && seen_section) return std::nullopt;  // a later section of the same name is not read
+      inside = match;
+      seen_section = seen_section || match;
+      continue;
+    }
+    if (!inside) continue;
+    const auto eq = trimmed.find('=');
+    if (eq != std::string::npos && SameName(Trimmed(trimmed.substr(0, eq)), key)) return Trimmed(trimmed.substr(eq + 1));
+  }
+  return std::nullopt;
 }
 
 }  // namespace e2e

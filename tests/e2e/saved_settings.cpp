@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <sstream>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -34,22 +37,27 @@ void ExpectSavedEntries(const std::filesystem::path& file, const SavedClock& exp
   ASSERT_TRUE(entries) << "the clock left no " << file.filename() << " in its folder";
 
   // Key, expected text (empty: a position, checked as a number).
-  std::vector<std::pair<std::string, std::string>> wanted = {
-      {"XB", ""}, {"YB", ""}, {"ColorB", std::to_string(expected.background_colour)},
-      {"DisplayB", Flag(expected.background_display)}};
-  for (int i = 0; i < kCharacterCount; ++i) {
-    const SavedCharacter& c = expected.characters[i];
-    const std::string n = std::to_string(i);
-    wanted.insert(wanted.end(), {{"X" + n, ""},
-                                 {"Y" + n, ""},
-                                 {"Name" + n, c.name},
-                                 {"Size" + n, std::to_string(c.size)},
-                                 {"Bold" + n, Flag(c.bold)},
-                                 {"Italic" + n, Flag(c.italic)},
-                                 {"Strikethrough" + n, Flag(c.strikethrough)},
-                                 {"Underline" + n, Flag(c.underline)},
-                                 {"Color" + n, std::to_string(c.colour)},
-                                 {"Display" + n, Flag(c.display)}});
+  std::vector<std::pair<std::string, std::string>> wanted;
+  const std::vector<std::string> keys = SavedKeyNames();
+  for (size_t k = 0; k < keys.size(); ++k) {
+    const std::string& key = keys[k];
+    std::string text;
+    if (k < 4) {
+      text = k == 2 ? std::to_string(expected.background_colour) : k == 3 ? Flag(expected.background_display) : "";
+    } else {
+      const SavedCharacter& c = expected.characters[(k - 4) / 10];
+      const std::string field = key.substr(0, key.size() - 1);
+      text = field == "Name"            ? c.name
+             : field == "Size"          ? std::to_string(c.size)
+             : field == "Bold"          ? Flag(c.bold)
+             : field == "Italic"        ? Flag(c.italic)
+             : field == "Strikethrough" ? Flag(c.strikethrough)
+             : field == "Underline"     ? Flag(c.underline)
+             : field == "Color"         ? std::to_string(c.colour)
+             : field == "Display"       ? Flag(c.display)
+                                        : "";
+    }
+    wanted.emplace_back(key, text);
   }
 
   std::vector<std::string> wanted_keys, saved_keys;
@@ -74,7 +82,47 @@ void ExpectSavedEntries(const std::filesystem::path& file, const SavedClock& exp
 }
 
 
+bool IsNumber(const std::string& text, bool whole) {
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  return !text.empty() && *end == '\0' && std::isfinite(value) && (!whole || value == std::floor(value));
+}
+
 }  // namespace
+
+std::vector<std::string> SavedKeyNames() {
+  std::vector<std::string> keys = {"XB", "YB", "ColorB", "DisplayB"};
+  for (int i = 0; i < kCharacterCount; ++i) {
+    for (const char* field :
+         {"X", "Y", "Name", "Size", "Bold", "Italic", "Strikethrough", "Underline", "Color", "Display"}) {
+      keys.push_back(field + std::to_string(i));
+    }
+  }
+  return keys;
+}
+
+void ExpectReadableSave(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  ASSERT_TRUE(in) << "the clock left no readable " << file.filename() << " in its folder";
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  const std::string text = bytes.str();
+  int readable = 0;
+  for (const std::string& key : SavedKeyNames()) {
+    const std::optional<std::string> value = FirstValue(text, "Setting", key);
+    const std::string field = key.substr(0, key.size() - 1);
+    bool usable = value.has_value();
+    if (usable && (field == "X" || field == "Y")) usable = IsNumber(*value, false);
+    if (usable && (field == "Size" || field == "Color")) usable = IsNumber(*value, true);
+    if (usable && (field == "Bold" || field == "Italic" || field == "Strikethrough" || field == "Underline" ||
+                   field == "Display")) {
+      usable = *value == "TRUE" || *value == "FALSE";
+    }
+    EXPECT_TRUE(usable) << key << (value ? " reads \"" + value->substr(0, 80) + "\"" : std::string(" is missing"));
+    readable += usable ? 1 : 0;
+  }
+  EXPECT_EQ(readable, 84) << "keys the clock can read back from the file it saved";
+}
 
 SavedClock DefaultSave(const ClockWindows& last_seen) {
   SavedClock saved;

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "clock_layout.h"
 #include "clock_run.h"
@@ -31,6 +32,13 @@ struct SavedClock {
 
 // The built-in fonts and colours with the positions the windows last had on the screen.
 SavedClock DefaultSave(const ClockWindows& last_seen);
+
+// The 84 keys the clock saves, in its order.
+std::vector<std::string> SavedKeyNames();
+
+// Every one of the 84 keys is there, first in [Setting], and holds a value the clock can use:
+// for a file that held anything before the clock saved into it.
+void ExpectReadableSave(const std::filesystem::path& file);
 
 // Checks the file against `expected` with GoogleTest expectations: the section [Setting] with
 // exactly its 84 keys in the clock's order, positions within one pixel.

@@ -1,0 +1,154 @@
+// Quorvel.ini is the clock's one input from outside, and it may hold anything. Whatever it holds,
+// the clock starts, shows itself (with the built-in values where the file's cannot be used),
+// opens its menu and ends through it without a crash, and leaves a file it can read again.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "clock_ui.h"
+#include "saved_settings.h"
+
+namespace e2e {
+namespace {
+
+enum class Holder { kFile, kDirectory, kUnreadableFile };
+
+struct HostileCase {
+  std::string name;
+  std::string bytes;  // of the file
+  Holder holder = Holder::kFile;
+  Places places = DefaultPlaces();
+  std::string kept;  // text of the file that must survive the save
+};
+
+std::ostream& operator<<(std::ostream& out, const HostileCase& c) { return out << c.name; }
+
+HostileCase File(std::string name, std::string bytes, std::string kept = "") {
+  HostileCase c;
+  c.name = std::move(name);
+  c.bytes = std::move(bytes);
+  c.kept = std::move(kept);
+  return c;
+}
+
+std::string Junk(size_t size) {
+  std::mt19937 random(20261220);
+  std::string bytes(size, '\0');
+  for (char& b : bytes) b = static_cast<char>(random() & 0xFF);
+  return bytes;
+}
+
+// A mebibyte of another program's section before ours.
+std::string Mebibyte() {
+  std::string text = "[Other]\r\n";
+  for (int i = 0; text.size() < (1u << 20); ++i) text += "Key" + std::to_string(i) + "=" + std::string(100, 'v') + "\r\n";
+  return text + "[Setting]\r\nColor7=65280\r\n";
+}
+
+std::string Settings(const std::string& lines) { return "[Setting]\r\n" + lines; }
+
+HostileCase DuplicateKeysAndSections() {
+  HostileCase c = File("DuplicateKeysAndSections",
+                       "[Setting]\r\nX0=3000\r\nY0=3000\r\nX0=6000\r\nY0=6000\r\n[setting]\r\nX0=9000\r\nY0=9000\r\n"
+                       "[Other]\r\nX0=1\r\n",
+                       "[Other]");
+  c.places.characters[0] = Point{TwipsToPixels(3000), TwipsToPixels(3000)};
+  return c;
+}
+
+HostileCase Special(std::string name, Holder holder) {
+  HostileCase c = File(std::move(name), Settings("X0=3000\r\nY0=3000\r\n"));
+  c.holder = holder;
+  return c;
+}
+
+std::vector<HostileCase> HostileFiles() {
+  return {
+      File("BinaryJunk", Junk(4096)),
+      File("OneMebibyte", Mebibyte(), "Key9000=" + std::string(100, 'v')),
+      File("Values600Bytes", Settings("Name0=" + std::string(600, 'A') + "\r\nName1=" + std::string(600, '\xE3') + "\r\n")),
+      File("Values100000Bytes", Settings("Name0=" + std::string(100000, 'B') + "\r\nX1=" + std::string(100000, '9') +
+                                         "\r\nY1=1\r\n")),
+      File("Sizes", Settings("Size0=100000\r\nSize1=1e39\r\nSize2=-5\r\nSize3=NaN\r\nSize4=12pt\r\n")),
+      File("Positions", Settings("X0=1e30\r\nY0=1e30\r\nX1=-1e30\r\nY1=-1e30\r\nX2=NaN\r\nY2=NaN\r\nX3=Infinity\r\n"
+                                 "Y3=-Infinity\r\nX4=0x10\r\nY4=0x10\r\nXB=1e30\r\nYB=NaN\r\n")),
+      File("Colours", Settings("Color0=4294967296\r\nColor1=-1\r\nColor2=99999999999999999999\r\n"
+                               "Color3=-4294967296\r\nColorB=-16777216\r\n")),
+      File("FaceNames", Settings("Name0=\x82\x6C\x82\x72 \x96\xBE\x92\xA9\r\nName1=\xEF\xBC\xAD\xEF\xBC\xB3 "
+                                 "\xE6\x98\x8E\xE6\x9C\x9D\r\nName2=No Such Face At All\r\n")),
+      DuplicateKeysAndSections(),
+      File("NoSettingSection", "[Other]\r\nX0=3000\r\nY0=3000\r\nSize0=60\r\n", "[Other]"),
+      Special("DirectoryNamedLikeTheFile", Holder::kDirectory),
+      Special("UnreadableFile", Holder::kUnreadableFile),
+  };
+}
+
+class HostileFileTest : public EachProgramAndCase<InteractiveClockTest, HostileCase> {
+ protected:
+  RunOptions Options(const HostileCase& c) const {
+    RunOptions options;
+    if (c.holder == Holder::kDirectory) {
+      options.prepare = [](const std::filesystem::path& app) {
+        std::filesystem::create_directory(app / "Quorvel.ini");
+        std::ofstream(app / "Quorvel.ini" / "inside.txt") << "not a settings file";
+      };
+      return options;
+    }
+    options.settings_file = c.bytes;
+    if (c.holder == Holder::kUnreadableFile) {
+      options.prepare = [](const std::filesystem::path& app) {
+        std::filesystem::permissions(app / "Quorvel.ini", std::filesystem::perms::none);
+      };
+      // Root reads any file: the Linux program then runs as nobody.
+      if (geteuid() == 0) options.user = UserIds{65534, 65534};
+    }
+    return options;
+  }
+};
+
+std::string Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+TEST_P(HostileFileTest, ClockStartsShowsItsMenuAndEndsCleanly) {
+  const HostileCase& c = TestCase();
+  if (c.holder == Holder::kUnreadableFile && geteuid() == 0 && program() == Program::kWindows) {
+    GTEST_SKIP() << "run as root, and Wine runs the program only as its prefix's owner: no file is unreadable to it";
+  }
+  ASSERT_NO_FATAL_FAILURE(Start(Options(c), c.places));
+  Snapshot("shown");
+  ASSERT_NO_THROW(ExitThroughMenu(GlyphPoint(kSecondOnes)));
+
+  const std::filesystem::path file = run().SettingsFile();
+  switch (c.holder) {
+    case Holder::kDirectory:
+      EXPECT_TRUE(std::filesystem::is_directory(file)) << "the directory in the file's place is gone";
+      EXPECT_EQ(Bytes(file / "inside.txt"), "not a settings file");
+      break;
+    case Holder::kUnreadableFile:
+      // A file it could not read, it may not replace either: the user's layout is still in there.
+      chmod(file.c_str(), 0600);
+      EXPECT_EQ(Bytes(file), c.bytes) << "the unreadable file was changed";
+      break;
+    case Holder::kFile:
+      ExpectReadableSave(file);
+      if (!c.kept.empty()) {
+        EXPECT_NE(Bytes(file).find(c.kept), std::string::npos) << "the save lost \"" << c.kept.substr(0, 40) << "\"";
+      }
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, ::testing::Combine(BothPrograms(), ::testing::ValuesIn(HostileFiles())),
+                         ProgramAndCaseName<HostileCase>);
+
+}  // namespace
+}  // namespace e2e
