@@ -16,6 +16,9 @@
 namespace e2e {
 namespace {
 
+// Where the clock stops a window that a file sends too far, in pixels.
+constexpr int kFarthest = 30000;
+
 enum class Holder { kFile, kDirectory, kUnreadableFile };
 
 struct HostileCase {
@@ -23,6 +26,7 @@ struct HostileCase {
   std::string bytes;  // of the file
   Holder holder = Holder::kFile;
   Places places = DefaultPlaces();
+  Expected shown;  // what must show; parts sent off the screen need not (Wine maps no window there)
   std::string kept;  // text of the file that must survive the save
 };
 
@@ -61,6 +65,19 @@ HostileCase DuplicateKeysAndSections() {
   return c;
 }
 
+// Numbers a float holds stand where they say, as far out as a window system reaches; the rest
+// count as not given.
+HostileCase Positions() {
+  HostileCase c = File("Positions", Settings("X0=1e30\r\nY0=1e30\r\nX1=-1e30\r\nY1=-1e30\r\nX2=NaN\r\nY2=NaN\r\n"
+                                             "X3=Infinity\r\nY3=-Infinity\r\nX4=0x10\r\nY4=0x10\r\nX5=1e39\r\n"
+                                             "Y5=1\r\nXB=1e30\r\nYB=NaN\r\n"));
+  c.places.characters[0] = Point{kFarthest, kFarthest};
+  c.places.characters[1] = Point{-kFarthest, -kFarthest};
+  c.places.background.x = kFarthest;
+  c.shown.characters[0] = c.shown.characters[1] = c.shown.background = false;
+  return c;
+}
+
 HostileCase Special(std::string name, Holder holder) {
   HostileCase c = File(std::move(name), Settings("X0=3000\r\nY0=3000\r\n"));
   c.holder = holder;
@@ -75,8 +92,7 @@ std::vector<HostileCase> HostileFiles() {
       File("Values100000Bytes", Settings("Name0=" + std::string(100000, 'B') + "\r\nX1=" + std::string(100000, '9') +
                                          "\r\nY1=1\r\n")),
       File("Sizes", Settings("Size0=100000\r\nSize1=1e39\r\nSize2=-5\r\nSize3=NaN\r\nSize4=12pt\r\n")),
-      File("Positions", Settings("X0=1e30\r\nY0=1e30\r\nX1=-1e30\r\nY1=-1e30\r\nX2=NaN\r\nY2=NaN\r\nX3=Infinity\r\n"
-                                 "Y3=-Infinity\r\nX4=0x10\r\nY4=0x10\r\nXB=1e30\r\nYB=NaN\r\n")),
+      Positions(),
       File("Colours", Settings("Color0=4294967296\r\nColor1=-1\r\nColor2=99999999999999999999\r\n"
                                "Color3=-4294967296\r\nColorB=-16777216\r\n")),
       File("FaceNames", Settings("Name0=\x82\x6C\x82\x72 \x96\xBE\x92\xA9\r\nName1=\xEF\xBC\xAD\xEF\xBC\xB3 "
@@ -123,7 +139,7 @@ TEST_P(HostileFileTest, ClockStartsShowsItsMenuAndEndsCleanly) {
   if (c.holder == Holder::kUnreadableFile && geteuid() == 0 && program() == Program::kWindows) {
     GTEST_SKIP() << "run as root, and Wine runs the program only as its prefix's owner: no file is unreadable to it";
   }
-  ASSERT_NO_FATAL_FAILURE(Start(Options(c), c.places));
+  ASSERT_NO_FATAL_FAILURE(Start(Options(c), c.places, c.shown));
   Snapshot("shown");
   ASSERT_NO_THROW(ExitThroughMenu(GlyphPoint(kSecondOnes)));
 
