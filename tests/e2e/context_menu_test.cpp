@@ -145,13 +145,13 @@ TEST_P(ResetTest, EveryPartGoesBackToItsDefaultPlace) {
   // The group somewhere else, and one character apart from it.
   const Point offset{-320, 260};
   const Point group = GlyphPoint(4);
-  Drag(input(), group, Point{group.x + offset.x, group.y + offset.y}, 10, std::chrono::milliseconds(60), false);
+  Drag(input(), group, Point{group.x + offset.x, group.y + offset.y}, 10, std::chrono::milliseconds(60), std::nullopt);
   ASSERT_TRUE(PollUntil(kUiTimeout, [&] {
     const TopLevel* b = Read().Background();
     return b != nullptr && b->geometry.x == defaults.background.x + offset.x;
   })) << "the drag did not move the clock; " << Scene();
   const Point lone = GlyphPoint(6);
-  Drag(input(), lone, Point{lone.x + 150, lone.y + 200}, 8, std::chrono::milliseconds(60), true);
+  Drag(input(), lone, Point{lone.x + 150, lone.y + 200}, 8, std::chrono::milliseconds(60), Key::kShift);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   const ClockWindows moved = Read();
   ASSERT_NE(moved.Character(6), nullptr);

@@ -1,5 +1,6 @@
 // Dragging the clock with the left button: the pressed window follows the pointer in the
-// system's move loop; once the button is up the rest of the clock jumps after it, unless shift was held.
+// system's move loop; once the button is up the rest of the clock jumps after it, unless shift,
+// control or alt was held.
 #include <array>
 #include <cstdlib>
 #include <sstream>
@@ -14,7 +15,7 @@ namespace {
 struct DragCase {
   std::string name;
   int pressed;  // a character, or kBackgroundItem for the square
-  bool shift;
+  Modifier modifier;
   Point offset;
   bool group;  // whether the other eight parts follow
 };
@@ -55,11 +56,11 @@ TEST_P(DragTest, PressedWindowFollowsThePointerAndTheOthersFollowOnRelease) {
   const Point from = c.pressed == kBackgroundItem ? BackgroundPoint() : GlyphPoint(c.pressed);
   const Point to = Shifted(from, c.offset);
 
-  BeginDrag(input(), from, c.shift);
+  BeginDrag(input(), from, c.modifier);
   MoveInSteps(input(), from, to, 12, std::chrono::milliseconds(60));
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   const ClockWindows during = Read();
-  EndDrag(input(), c.shift);
+  EndDrag(input(), c.modifier);
 
   const Positions held = PositionsOf(during);
   EXPECT_TRUE(Near(held[c.pressed], Shifted(*before[c.pressed], c.offset)))
@@ -96,9 +97,11 @@ TEST_P(DragTest, PressedWindowFollowsThePointerAndTheOthersFollowOnRelease) {
 INSTANTIATE_TEST_SUITE_P(
     Drags, DragTest,
     ::testing::Combine(BothPrograms(),
-                       ::testing::Values(DragCase{"CharacterTakesTheGroupAlong", 4, false, {-300, 250}, true},
-                                         DragCase{"ShiftMovesTheCharacterAlone", 6, true, {-250, 180}, false},
-                                         DragCase{"BackgroundTakesTheGroupAlong", kBackgroundItem, false,
+                       ::testing::Values(DragCase{"CharacterTakesTheGroupAlong", 4, std::nullopt, {-300, 250}, true},
+                                         DragCase{"ShiftMovesTheCharacterAlone", 6, Key::kShift, {-250, 180}, false},
+                                         DragCase{"ControlMovesTheCharacterAlone", 1, Key::kControl, {-200, 220}, false},
+                                         DragCase{"AltMovesTheCharacterAlone", 7, Key::kAlt, {-260, 150}, false},
+                                         DragCase{"BackgroundTakesTheGroupAlong", kBackgroundItem, std::nullopt,
                                                   {-200, 300}, true})),
     ProgramAndCaseName<DragCase>);
 
@@ -114,7 +117,7 @@ TEST_P(LongDragTest, SecondsKeepChangingWhileAWindowIsHeld) {
 
   // Slow steps for three seconds, the seconds glyph looked at after each.
   constexpr int kSteps = 30;
-  BeginDrag(input(), from, false);
+  BeginDrag(input(), from, std::nullopt);
   int changes = 0;
   Shape last = SecondsShape();
   for (int k = 1; k <= kSteps; ++k) {
@@ -125,7 +128,7 @@ TEST_P(LongDragTest, SecondsKeepChangingWhileAWindowIsHeld) {
     last = now;
   }
   const ClockWindows held = Read();
-  EndDrag(input(), false);
+  EndDrag(input(), std::nullopt);
 
   // Only a window in the move loop follows the pointer this way.
   ASSERT_NE(held.Character(0), nullptr);

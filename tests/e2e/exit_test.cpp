@@ -32,14 +32,14 @@ class EndTest : public InteractiveClockTest {
   // can be the default one by chance.
   void MoveTheClock() {
     const Point group = GlyphPoint(4);
-    Drag(input(), group, Point{group.x - 310, group.y + 240}, 10, std::chrono::milliseconds(60), false);
+    Drag(input(), group, Point{group.x - 310, group.y + 240}, 10, std::chrono::milliseconds(60), std::nullopt);
     ASSERT_TRUE(PollUntil(kUiTimeout, [&] {
       const TopLevel* b = Read().Background();
       return b != nullptr && b->geometry.x == DefaultPlaces().background.x - 310;
     })) << "the group did not move; " << Scene();
     const Rect grouped = Read().Character(5)->geometry;
     const Point lone = GlyphPoint(5);
-    Drag(input(), lone, Point{lone.x + 170, lone.y + 130}, 8, std::chrono::milliseconds(60), true);
+    Drag(input(), lone, Point{lone.x + 170, lone.y + 130}, 8, std::chrono::milliseconds(60), Key::kShift);
     ASSERT_TRUE(PollUntil(kUiTimeout, [&] {
       const TopLevel* w = Read().Character(5);
       return w != nullptr && w->geometry.x == grouped.x + 170 && w->geometry.y == grouped.y + 130;

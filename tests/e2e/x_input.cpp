@@ -13,6 +13,8 @@ namespace {
 unsigned long KeySymOf(Key key) {
   switch (key) {
     case Key::kShift: return XK_Shift_L;
+    case Key::kControl: return XK_Control_L;
+    case Key::kAlt: return XK_Alt_L;
     case Key::kReturn: return XK_Return;
     case Key::kEscape: return XK_Escape;
     case Key::kTab: return XK_Tab;
@@ -29,6 +31,8 @@ unsigned long KeySymOf(Key key) {
 const char* KeyName(Key key) {
   switch (key) {
     case Key::kShift: return "Shift";
+    case Key::kControl: return "Control";
+    case Key::kAlt: return "Alt";
     case Key::kReturn: return "Return";
     case Key::kEscape: return "Escape";
     case Key::kTab: return "Tab";
@@ -123,11 +127,11 @@ void XInput::Type(const std::string& text) {
   }
 }
 
-void BeginDrag(XInput& input, Point from, bool shift) {
+void BeginDrag(XInput& input, Point from, Modifier modifier) {
   input.MoveTo(from);
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
-  if (shift) {
-    input.KeyDown(Key::kShift);
+  if (modifier) {
+    input.KeyDown(*modifier);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   input.Press(XInput::kLeftButton);
@@ -142,18 +146,18 @@ void MoveInSteps(XInput& input, Point from, Point to, int steps, std::chrono::mi
   }
 }
 
-void EndDrag(XInput& input, bool shift) {
+void EndDrag(XInput& input, Modifier modifier) {
   input.Release(XInput::kLeftButton);
-  if (shift) {
+  if (modifier) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    input.KeyUp(Key::kShift);
+    input.KeyUp(*modifier);
   }
 }
 
-void Drag(XInput& input, Point from, Point to, int steps, std::chrono::milliseconds pause, bool shift) {
-  BeginDrag(input, from, shift);
+void Drag(XInput& input, Point from, Point to, int steps, std::chrono::milliseconds pause, Modifier modifier) {
+  BeginDrag(input, from, modifier);
   MoveInSteps(input, from, to, steps, pause);
-  EndDrag(input, shift);
+  EndDrag(input, modifier);
 }
 
 }  // namespace e2e

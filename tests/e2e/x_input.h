@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -9,7 +10,9 @@
 
 namespace e2e {
 
-enum class Key { kShift, kReturn, kEscape, kTab, kUp, kDown, kLeft, kRight };
+enum class Key { kShift, kControl, kAlt, kReturn, kEscape, kTab, kUp, kDown, kLeft, kRight };
+// A key held through a drag, or none.
+using Modifier = std::optional<Key>;
 const char* KeyName(Key key);
 
 // Pointer and keyboard input made by the X server itself (XTEST), so Wine sees it as it would
@@ -45,11 +48,11 @@ class XInput {
 };
 
 // A drag in three parts, so that a test can look at the screen before the release: the left
-// button goes down at `from` (with shift held when asked), the pointer moves to `to` in `steps`
+// button goes down at `from` (with the modifier held when given), the pointer moves to `to` in `steps`
 // even steps `pause` apart (Wine's move loop follows motion events), then everything is let go.
-void BeginDrag(XInput& input, Point from, bool shift);
+void BeginDrag(XInput& input, Point from, Modifier modifier);
 void MoveInSteps(XInput& input, Point from, Point to, int steps, std::chrono::milliseconds pause);
-void EndDrag(XInput& input, bool shift);
-void Drag(XInput& input, Point from, Point to, int steps, std::chrono::milliseconds pause, bool shift);
+void EndDrag(XInput& input, Modifier modifier);
+void Drag(XInput& input, Point from, Point to, int steps, std::chrono::milliseconds pause, Modifier modifier);
 
 }  // namespace e2e
