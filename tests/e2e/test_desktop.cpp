@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 
 #include "clock_layout.h"
+#include "polling.h"
+#include "x_windows.h"
 #include "screen_image.h"
 
 namespace e2e {
@@ -39,9 +42,23 @@ std::unique_ptr<WinePrefix> NewPrefix(const std::string& display_name) {
 
 }  // namespace
 
-TestDesktop::TestDesktop() : xvfb_(kScreenWidth, kScreenHeight) { SetDesktopColour(xvfb_.display(), kDesktopColour); }
+TestDesktop::TestDesktop() : xvfb_(kScreenWidth, kScreenHeight) {
+  SetDesktopColour(xvfb_.display(), kDesktopColour);
+  const char* manager = std::getenv("QUORVEL_E2E_WINDOW_MANAGER");
+  if (manager == nullptr || *manager == '\0') return;
+  SpawnOptions options;
+  options.argv = {manager};
+  options.extra_env = {"DISPLAY=" + xvfb_.display_name()};
+  window_manager_ = std::make_unique<ChildProcess>(options);
+  if (!PollUntil(std::chrono::seconds(10), [&] { return HasWindowManager(xvfb_.display()); })) {
+    throw std::runtime_error(std::string(manager) + " did not take over the display");
+  }
+}
 
-TestDesktop::~TestDesktop() { prefix_.reset(); }
+TestDesktop::~TestDesktop() {
+  prefix_.reset();
+  window_manager_.reset();
+}
 
 const WinePrefix& TestDesktop::wine() {
   if (prefix_) return *prefix_;

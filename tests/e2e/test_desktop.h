@@ -9,7 +9,8 @@
 namespace e2e {
 
 // The X server that every run of the clock in this test process shares, and the Wine prefix
-// that the Windows program's runs share, made when the first of them needs it.
+// that the Windows program's runs share, made when the first of them needs it. With
+// QUORVEL_E2E_WINDOW_MANAGER naming one (e.g. openbox), a window manager runs on the server.
 class TestDesktop {
  public:
   TestDesktop();
@@ -24,7 +25,8 @@ class TestDesktop {
 
  private:
   XvfbSession xvfb_;
-  std::unique_ptr<WinePrefix> prefix_;  // goes before the X server
+  std::unique_ptr<ChildProcess> window_manager_;  // these go before the X server
+  std::unique_ptr<WinePrefix> prefix_;
   std::string prefix_failure_;
 };
 

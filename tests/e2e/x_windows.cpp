@@ -131,6 +131,20 @@ Shape ReadWindowShape(Display* display, unsigned long window) {
   return ReadShape(display, window, Rect{attributes.x, attributes.y, attributes.width, attributes.height});
 }
 
+bool HasWindowManager(XDisplay* display) {
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, remaining = 0;
+  unsigned char* raw = nullptr;
+  if (XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format, &items,
+                         &remaining, &raw) != Success) {
+    return false;
+  }
+  XFreePtr<unsigned char> data(raw);
+  return type == XA_WINDOW && items == 1;
+}
+
 std::ostream& operator<<(std::ostream& out, const Rect& rect) {
   return out << rect.width << "x" << rect.height << "+" << rect.x << "+" << rect.y;
 }

@@ -55,6 +55,9 @@ std::vector<TopLevel> ReadTopLevels(XDisplay* display);
 // An empty shape when the window is gone.
 Shape ReadWindowShape(XDisplay* display, unsigned long window);
 
+// Whether a window manager has announced itself on the root window (_NET_SUPPORTING_WM_CHECK).
+bool HasWindowManager(XDisplay* display);
+
 std::ostream& operator<<(std::ostream& out, const Rect& rect);
 std::ostream& operator<<(std::ostream& out, const TopLevel& window);
 std::string Describe(const TopLevel& window);
