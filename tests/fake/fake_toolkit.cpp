@@ -222,15 +222,41 @@ std::string FakeToolkit::ReadProfileText(const std::string& section, const std::
       if (entry != sect->second.end()) value = entry->second;
     }
   }
+  if (held_) {
+    for (const ProfileWrite& write : *held_) {
+      if (write.path == path && LowerCase(write.section) == LowerCase(section) &&
+          LowerCase(write.key) == LowerCase(key))
+        value = write.value;
+    }
+  }
   return capacity == 0 ? std::string() : value.substr(0, capacity - 1);
 }
 
 bool FakeToolkit::WriteProfileText(const std::string& section, const std::string& key,
                                      const std::string& value, const std::string& path) {
-  files[path][LowerCase(section)][LowerCase(key)] = value;
   profileWrites.push_back(key + "=" + value);
-  journal.push_back(key + "=" + value);
+  if (held_) {
+    held_->push_back({path, section, key, value});
+  } else {
+    Store({path, section, key, value});
+  }
   return true;
+}
+
+void FakeToolkit::HoldProfileWrites() {
+  if (!held_) held_.emplace();
+}
+
+void FakeToolkit::ReleaseProfileWrites() {
+  if (!held_) return;
+  for (const ProfileWrite& write : *held_) Store(write);
+  heldWrites.push_back(held_->size());
+  held_.reset();
+}
+
+void FakeToolkit::Store(const ProfileWrite& write) {
+  files[write.path][LowerCase(write.section)][LowerCase(write.key)] = write.value;
+  journal.push_back(write.key + "=" + write.value);
 }
 
 bool FakeToolkit::GetDragFullWindows(std::int32_t& value) {

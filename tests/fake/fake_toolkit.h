@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,8 @@ class FakeToolkit : public Toolkit {
                                const std::string& path) override;
   bool WriteProfileText(const std::string& section, const std::string& key,
                           const std::string& value, const std::string& path) override;
+  void HoldProfileWrites() override;
+  void ReleaseProfileWrites() override;
   bool GetDragFullWindows(std::int32_t& value) override;
   void SetDragFullWindows(std::int32_t on) override;
   int ShowMessageBox(const std::string& text, MessageButtons buttons) override;
@@ -227,10 +230,12 @@ class FakeToolkit : public Toolkit {
   std::vector<const FakeWindow*> zOrder;  // bottom first
   std::map<RegionHandle, std::vector<RegionPoint>> regions;  // points of each region made
   std::vector<const FakeWindow*> regionsSetOn;               // windows given a region, in order
-  std::vector<std::string> profileWrites;                    // "key=value", in order
+  std::vector<std::string> profileWrites;                    // "key=value", in call order
   std::vector<std::int32_t> dragFullWindowsSets;
-  // Settings writes ("key=value") and drag-setting changes ("drag=on") in one order.
+  // Settings writes ("key=value") as they reach the file and drag-setting changes ("drag=on"),
+  // in one order.
   std::vector<std::string> journal;
+  std::vector<std::size_t> heldWrites;  // how many writes each release let through at once
   std::vector<std::string> messages;
   std::vector<FontDialogRequest> fontRequests;
   std::vector<std::pair<Colour, std::vector<Colour>>> colourRequests;
@@ -246,7 +251,13 @@ class FakeToolkit : public Toolkit {
   FakePictureBox* picture = nullptr;  // the last picture box made
 
  private:
+  struct ProfileWrite {
+    std::string path, section, key, value;
+  };
+  void Store(const ProfileWrite& write);
+
   RegionHandle nextRegion_ = 1;
+  std::optional<std::vector<ProfileWrite>> held_;  // while writes are held
 };
 
 std::string LowerCase(std::string text);

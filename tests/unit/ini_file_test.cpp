@@ -10,6 +10,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ini/profile_file.h"
 #include "platform/ini/utf8_cut.h"
@@ -58,6 +60,22 @@ class IniFolder : public ::testing::Test {
 
   std::string folder_;
 };
+
+// Runs the call with a file size limit of a few bytes, which stands in for a full disk: the
+// new file cannot be written out. The limit's signal is ignored, so the write just fails.
+template <typename Call>
+bool UnderAFileSizeLimit(Call&& call) {
+  struct rlimit saved {};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  struct rlimit small = saved;
+  small.rlim_cur = 64;
+  void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  const bool result = call();
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  return result;
+}
 
 TEST(CutUtf8, NeverSplitsACharacter) {
   struct Case {
@@ -229,25 +247,108 @@ TEST_F(WriteProfile, AFolderNamedLikeTheFileFailsAndStays) {
   EXPECT_EQ(Listing(), "\"Quorvel.ini\" ");
 }
 
-// A file size limit stands in for a full disk: the new file cannot be written out.
 TEST_F(WriteProfile, AFailedWriteLeavesTheOldFileUntouched) {
   const std::string old = "[Setting]\nX0=1\n";
   Put(old);
   const std::string longValue(4096, 'x');
 
-  struct rlimit saved {};
-  ::getrlimit(RLIMIT_FSIZE, &saved);
-  struct rlimit small = saved;
-  small.rlim_cur = 64;
-  void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
-  ::setrlimit(RLIMIT_FSIZE, &small);
-  const bool written = WriteProfileString("Setting", "Name0", longValue, Path());
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous);
-
-  EXPECT_FALSE(written);
+  EXPECT_FALSE(UnderAFileSizeLimit(
+      [&] { return WriteProfileString("Setting", "Name0", longValue, Path()); }));
   EXPECT_EQ(Get(), old);
   EXPECT_EQ(Listing(), "\"Quorvel.ini\" ");
+}
+
+using HeldWrites = IniFolder;
+
+TEST_F(HeldWrites, ReachTheFileTogetherOnRelease) {
+  Put("[Setting]\nX0=1\n");
+  const ino_t before = Inode();
+  ProfileFiles profile;
+  profile.Hold();
+  EXPECT_TRUE(profile.Write("Setting", "X0", "2", Path()));
+  EXPECT_TRUE(profile.Write("Setting", "Y0", "3", Path()));
+  EXPECT_EQ(Get(), "[Setting]\nX0=1\n") << "the file stays as it was until the release";
+  EXPECT_EQ(Inode(), before);
+  EXPECT_EQ(profile.Read("Setting", "x0", "", 511, Path()), "2") << "reads see held writes";
+  EXPECT_EQ(profile.Read("Setting", "Z0", "none", 511, Path()), "none");
+
+  EXPECT_TRUE(profile.Release());
+  EXPECT_EQ(Get(), "[Setting]\nX0=2\nY0=3\n");
+  EXPECT_EQ(Listing(), "\"Quorvel.ini\" ");
+
+  // Once released, a write goes straight to the file again.
+  EXPECT_TRUE(profile.Write("Setting", "X0", "4", Path()));
+  EXPECT_EQ(Get(), "[Setting]\nX0=4\nY0=3\n");
+}
+
+TEST_F(HeldWrites, ReleaseWritesOnlyWhatChanged) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> before;
+    std::vector<std::pair<const char*, const char*>> writes;
+    std::string after;
+    bool replaced;
+  } cases[] = {
+      {"a missing file is made", std::nullopt, {{"X0", "1"}, {"Y0", "2"}},
+       "[Setting]\nX0=1\nY0=2\n", true},
+      {"the same values leave the file alone", "[Setting]\nX0=1\nY0=2\n",
+       {{"X0", "1"}, {"y0", "2"}}, "[Setting]\nX0=1\nY0=2\n", false},
+      {"a change undone leaves the file alone", "[Setting]\nX0=1\n", {{"X0", "5"}, {"X0", "1"}},
+       "[Setting]\nX0=1\n", false},
+      {"the last of two writes to a key wins", "[Setting]\nX0=1\n", {{"X0", "5"}, {"X0", "6"}},
+       "[Setting]\nX0=6\n", true},
+  };
+  for (const Case& c : cases) {
+    Put(c.before);
+    const ino_t before = c.before ? Inode() : 0;
+    ProfileFiles profile;
+    profile.Hold();
+    for (const auto& [key, value] : c.writes) EXPECT_TRUE(profile.Write("Setting", key, value, Path()));
+    EXPECT_TRUE(profile.Release()) << c.name;
+    EXPECT_EQ(Get(), c.after) << c.name;
+    if (c.before) {
+      EXPECT_EQ(Inode() != before, c.replaced) << c.name;
+    }
+  }
+}
+
+TEST_F(HeldWrites, ALinkAndItsTargetGatherIntoOneText) {
+  const std::string target = folder_ + "/real.ini";
+  std::ofstream(target, std::ios::binary) << "[Setting]\nX0=1\n";
+  fs::create_symlink(target, Path());
+
+  ProfileFiles profile;
+  profile.Hold();
+  ASSERT_TRUE(profile.Write("Setting", "X0", "2", Path()));
+  ASSERT_TRUE(profile.Write("Setting", "Y0", "3", target));
+  EXPECT_EQ(profile.Read("Setting", "Y0", "", 511, Path()), "3");
+  ASSERT_TRUE(profile.Release());
+  EXPECT_TRUE(fs::is_symlink(Path()));
+  EXPECT_EQ(Get(), "[Setting]\nX0=2\nY0=3\n");
+}
+
+TEST_F(HeldWrites, AFileThatCannotBeReadTakesNoHeldWrite) {
+  fs::create_directory(Path());
+  ProfileFiles profile;
+  profile.Hold();
+  EXPECT_FALSE(profile.Write("Setting", "X0", "1", Path()));
+  EXPECT_TRUE(profile.Release()) << "nothing was held";
+  EXPECT_TRUE(fs::is_directory(Path()));
+}
+
+TEST_F(HeldWrites, AFailedReleaseLeavesTheOldFileAndHoldsNothingMore) {
+  const std::string old = "[Setting]\nX0=1\n";
+  Put(old);
+  ProfileFiles profile;
+  profile.Hold();
+  ASSERT_TRUE(profile.Write("Setting", "Name0", std::string(4096, 'x'), Path()));
+
+  EXPECT_FALSE(UnderAFileSizeLimit([&] { return profile.Release(); }));
+  EXPECT_EQ(Get(), old);
+  EXPECT_EQ(Listing(), "\"Quorvel.ini\" ");
+  EXPECT_EQ(profile.Read("Setting", "Name0", "none", 511, Path()), "none");
+  EXPECT_TRUE(profile.Write("Setting", "X0", "2", Path()));
+  EXPECT_EQ(Get(), "[Setting]\nX0=2\n") << "the failed text is not written later";
 }
 
 }  // namespace

@@ -109,27 +109,58 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
 
 }  // namespace
 
-std::string ReadProfileString(const std::string& section, const std::string& key,
-                              const std::string& fallback, std::size_t capacity,
-                              const std::string& path) {
+std::string ProfileFiles::Read(const std::string& section, const std::string& key,
+                               const std::string& fallback, std::size_t capacity,
+                               const std::string& path) const {
   if (capacity == 0) return {};
-  const FileContent file = ReadFile(path);
   std::optional<std::string> value;
-  if (file.status == FileContent::kRead) value = FindValue(file.text, section, key);
+  const auto held = pending_.find(ResolvedTarget(path));
+  if (held != pending_.end()) {
+    value = FindValue(held->second.text, section, key);
+  } else {
+    const FileContent file = ReadFile(path);
+    if (file.status == FileContent::kRead) value = FindValue(file.text, section, key);
+  }
   const std::string_view text = value ? std::string_view(*value) : WithoutTrailingBlanks(fallback);
   return std::string(CutUtf8(text, capacity - 1));
 }
 
+bool ProfileFiles::Write(const std::string& section, const std::string& key,
+                         const std::string& value, const std::string& path) {
+  const std::string target = ResolvedTarget(path);
+  auto held = pending_.find(target);
+  if (held == pending_.end()) {
+    const FileContent file = ReadFile(target);
+    if (file.status == FileContent::kFailed) return false;
+    const bool exists = file.status == FileContent::kRead;
+    held = pending_.emplace(target, Pending{file.text, file.text, exists,
+                                            exists ? file.mode : NewFileMode()}).first;
+  }
+  held->second.text = WithValue(held->second.text, section, key, value);
+  return held_ || Release();
+}
+
+bool ProfileFiles::Release() {
+  bool all = true;
+  for (const auto& [target, pending] : pending_) {
+    // Nothing changes: the file is left alone, its time stamp too.
+    if (pending.existed && pending.text == pending.before) continue;
+    if (!ReplaceFile(target, pending.text, pending.mode)) all = false;
+  }
+  pending_.clear();
+  held_ = false;
+  return all;
+}
+
+std::string ReadProfileString(const std::string& section, const std::string& key,
+                              const std::string& fallback, std::size_t capacity,
+                              const std::string& path) {
+  return ProfileFiles().Read(section, key, fallback, capacity, path);
+}
+
 bool WriteProfileString(const std::string& section, const std::string& key,
                         const std::string& value, const std::string& path) {
-  const std::string target = ResolvedTarget(path);
-  const FileContent file = ReadFile(target);
-  if (file.status == FileContent::kFailed) return false;
-  const bool exists = file.status == FileContent::kRead;
-  const std::string updated = WithValue(file.text, section, key, value);
-  // Nothing changes: the file is left alone, its time stamp too.
-  if (exists && updated == file.text) return true;
-  return ReplaceFile(target, updated, exists ? file.mode : NewFileMode());
+  return ProfileFiles().Write(section, key, value, path);
 }
 
 }  // namespace quorvel::ini
