@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -256,6 +259,48 @@ TEST_F(WriteProfile, AFailedWriteLeavesTheOldFileUntouched) {
       [&] { return WriteProfileString("Setting", "Name0", longValue, Path()); }));
   EXPECT_EQ(Get(), old);
   EXPECT_EQ(Listing(), "\"Quorvel.ini\" ");
+}
+
+// A program killed between making its temporary file and renaming it leaves that file; the
+// next save clears away those of programs that have ended, and only those.
+TEST_F(WriteProfile, ClearsAwayTheTemporaryFilesOfEndedPrograms) {
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  ASSERT_GT(ended, 0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string self = std::to_string(::getpid());
+  const std::string endedPid = std::to_string(ended);
+  struct Case {
+    std::string name;
+    bool stays;
+  } cases[] = {
+      {".Quorvel.ini." + endedPid + "-0", false},
+      {".Quorvel.ini." + endedPid + "-17", false},
+      {".Quorvel.ini." + self + "-0", false},  // an earlier program that had our number
+      {".Quorvel.ini.1-0", true},              // pid 1 runs as long as the system does
+      {".Quorvel.ini." + endedPid, true},
+      {".Quorvel.ini." + endedPid + "-", true},
+      {".Quorvel.ini.-0", true},
+      {".Quorvel.ini.12a-0", true},
+      {".Quorvel.ini.1234567890-0", true},
+      {".Quorvel.ini.Ab3dEf", true},  // not named by this program
+      {".Other.ini." + endedPid + "-0", true},
+      {"Quorvel.ini." + endedPid + "-0", true},
+  };
+  std::vector<std::string> staying = {"Quorvel.ini"};
+  for (const Case& c : cases) {
+    std::ofstream(folder_ + "/" + c.name) << "left";
+    if (c.stays) staying.push_back(c.name);
+  }
+  Put("[Setting]\nX0=1\n");
+
+  ASSERT_TRUE(WriteProfileString("Setting", "X0", "2", Path()));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  std::sort(staying.begin(), staying.end());
+  EXPECT_EQ(names, staying);
+  EXPECT_EQ(Get(), "[Setting]\nX0=2\n");
 }
 
 using HeldWrites = IniFolder;

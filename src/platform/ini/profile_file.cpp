@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 #include "platform/ini/ini_text.h"
+#include "platform/ini/temporary_file.h"
 #include "platform/ini/utf8_cut.h"
 
 namespace quorvel::ini {
@@ -26,8 +26,6 @@ class Descriptor {
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return fd_; }
-  // Closes now and tells whether everything written reached the file.
-  bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
 
  private:
   int fd_;
@@ -82,17 +80,14 @@ std::string ResolvedTarget(const std::string& path) {
 }
 
 // Writes a new file beside the old one and renames it over the old: a crash, a full disk or a
-// kill at any point leaves one whole file, never a torn one.
+// kill at any point leaves one whole file, never a torn one. A kill before the rename leaves
+// the new file behind too: the next save removes it.
 bool ReplaceFile(const std::string& path, std::string_view text, mode_t mode) {
-  const std::size_t nameStart = path.rfind('/') + 1;  // 0 when there is no folder part
-  std::string temporary = path.substr(0, nameStart) + "." + path.substr(nameStart) + ".XXXXXX";
-  Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-  if (fd.get() < 0) return false;
-  const bool written = ::fchmod(fd.get(), mode) == 0 && WriteAll(fd.get(), text) &&
-                       ::fsync(fd.get()) == 0 && fd.Close() &&
-                       ::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!written) ::unlink(temporary.c_str());
-  return written;
+  RemoveLeftTemporaries(path);
+  TemporaryFile temporary(path);
+  return temporary.fd() >= 0 && ::fchmod(temporary.fd(), mode) == 0 &&
+         WriteAll(temporary.fd(), text) && ::fsync(temporary.fd()) == 0 &&
+         temporary.RenameOver(path);
 }
 
 // A new file gets the usual permissions, not the private ones of a temporary file.
