@@ -5,13 +5,13 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstdlib>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "clock_folder.h"
 #include "linux_clock.h"
 #include "mounts.h"
@@ -21,18 +21,6 @@ namespace faults {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool OnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::string folders = path ? path : "";
-  for (std::size_t start = 0; start <= folders.size();) {
-    const std::size_t end = std::min(folders.find(':', start), folders.size());
-    if (::access((folders.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0)
-      return true;
-    start = end + 1;
-  }
-  return false;
-}
 
 // How the folder is made unwritable, and how the program is started to meet it.
 struct ReadOnlyWay {
@@ -47,13 +35,22 @@ ReadOnlyWay FolderMode(const ClockFolder& folder) {
   ReadOnlyWay way;
   if (::geteuid() == 0) {
     const passwd* nobody = ::getpwnam("nobody");
-    if (!nobody || !OnPath("setpriv")) {
-      way.skipped = "running as root without setpriv or a user \"nobody\" to drop to";
+    if (!nobody) {
+      way.skipped = "running as root with no user \"nobody\" to drop to";
+      return way;
+    }
+    way.wrapper = {"setpriv", "--reuid=" + std::to_string(nobody->pw_uid),
+                   "--regid=" + std::to_string(nobody->pw_gid), "--clear-groups"};
+    // setpriv may be missing, or a user namespace may have no such user mapped.
+    e2e::SpawnOptions probe;
+    probe.argv = way.wrapper;
+    probe.argv.push_back("true");
+    const e2e::RunResult tried = e2e::RunCommand(probe, std::chrono::seconds(10));
+    if (tried.exit_code != 0) {
+      way.skipped = "cannot switch to the user \"nobody\" here: " + tried.output;
       return way;
     }
     folder.GiveTo(nobody->pw_uid, nobody->pw_gid);
-    way.wrapper = {"setpriv", "--reuid=" + std::to_string(nobody->pw_uid),
-                   "--regid=" + std::to_string(nobody->pw_gid), "--clear-groups"};
   }
   fs::permissions(folder.App(), fs::perms::owner_read | fs::perms::owner_exec |
                                     fs::perms::group_read | fs::perms::group_exec |
