@@ -109,7 +109,8 @@ std::string ProfileFiles::Read(const std::string& section, const std::string& ke
                                const std::string& path) const {
   if (capacity == 0) return {};
   std::optional<std::string> value;
-  const auto held = pending_.find(ResolvedTarget(path));
+  // Only held writes need the link resolved; start-up reads many keys with none held.
+  const auto held = pending_.empty() ? pending_.end() : pending_.find(ResolvedTarget(path));
   if (held != pending_.end()) {
     value = FindValue(held->second.text, section, key);
   } else {
