@@ -2,6 +2,7 @@
 
 #include "clock/default_layout.h"
 #include "clock/program.h"
+#include "clock/settings_file.h"
 #include "forms/frm_bg.h"
 #include "forms/frm_hms.h"
 #include "forms/frm_main.h"
@@ -24,11 +25,14 @@ void ExitProgram(Program& program) {
 
   if (FrmVersion* about = program.OpenAboutWindow()) about->Unload();
   // The square saves first, then the characters in index order, then the drag setting goes
-  // back once every window has been saved.
-  if (program.BackgroundLoaded()) program.frmBG().Unload();
-  for (int i = 0; i < kCharacterCount; ++i) {
-    toolkit.DoEvents();
-    if (program.CharacterLoaded(i)) program.CharWindows(i).Unload();
+  // back once every window has been saved. The 84 writes reach the file as one.
+  {
+    const SettingsSave save(toolkit);
+    if (program.BackgroundLoaded()) program.frmBG().Unload();
+    for (int i = 0; i < kCharacterCount; ++i) {
+      toolkit.DoEvents();
+      if (program.CharacterLoaded(i)) program.CharWindows(i).Unload();
+    }
   }
   program.frmMain().Unload();
   program.UnloadMenu();

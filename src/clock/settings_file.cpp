@@ -28,4 +28,8 @@ void WriteSetting(Toolkit& toolkit, const std::string& section, const std::strin
   toolkit.WriteProfileText(section, key, value, CurrentPath(toolkit));
 }
 
+SettingsSave::SettingsSave(Toolkit& toolkit) : toolkit_(toolkit) { toolkit_.HoldProfileWrites(); }
+
+SettingsSave::~SettingsSave() { toolkit_.ReleaseProfileWrites(); }
+
 }  // namespace quorvel

@@ -22,4 +22,17 @@ std::string ReadSetting(Toolkit& toolkit, const std::string& section, const std:
 void WriteSetting(Toolkit& toolkit, const std::string& section, const std::string& key,
                   const std::string& value);
 
+// Holds the settings writes made while it lives and lets them reach the file together when it
+// goes, so that a save cut short leaves the whole old file rather than a mix of old and new.
+class SettingsSave {
+ public:
+  explicit SettingsSave(Toolkit& toolkit);
+  ~SettingsSave();
+  SettingsSave(const SettingsSave&) = delete;
+  SettingsSave& operator=(const SettingsSave&) = delete;
+
+ private:
+  Toolkit& toolkit_;
+};
+
 }  // namespace quorvel

@@ -271,6 +271,11 @@ class Toolkit {
                                        const std::string& path) = 0;
   virtual bool WriteProfileText(const std::string& section, const std::string& key,
                                   const std::string& value, const std::string& path) = 0;
+  // Writes made between these two reach their files together, one replacement per file, so a
+  // program killed in between leaves the file as it was; reads in between see them. Where the
+  // profile functions write each call through (the Windows ones), both do nothing.
+  virtual void HoldProfileWrites() {}
+  virtual void ReleaseProfileWrites() {}
 
   // The system-wide "show window contents while dragging" setting; false where the reading
   // failed or the platform has none.

@@ -22,7 +22,10 @@ FakeWindow::FakeWindow(FakeToolkit& toolkit, const WindowOptions& options, Windo
       height_(options.height),
       backColor_(options.backColor) {}
 
-FakeWindow::~FakeWindow() { toolkit_.Forget(this); }
+FakeWindow::~FakeWindow() {
+  toolkit_.Release(region_);
+  toolkit_.Forget(this);
+}
 
 void FakeWindow::SetLeft(float twips) {
   left_ = twips;
@@ -52,6 +55,7 @@ bool FakeWindow::SetTopmost() {
 }
 
 bool FakeWindow::SetRegion(RegionHandle region, bool) {
+  if (region != region_) toolkit_.Release(region_);
   region_ = region;
   toolkit_.regionsSetOn.push_back(this);
   return true;
@@ -73,6 +77,7 @@ void FakeWindow::ShowModal() {
 }
 
 void FakeWindow::Unload() {
+  toolkit_.Release(region_);
   unloaded_ = true;
   visible_ = false;
   toolkit_.zOrder.erase(std::remove(toolkit_.zOrder.begin(), toolkit_.zOrder.end(), this),
@@ -80,6 +85,13 @@ void FakeWindow::Unload() {
 }
 
 // --- FakeTimer ---
+
+FakeTimer::FakeTimer(FakeToolkit& toolkit, int interval, bool enabled, TimerEvents& events)
+    : toolkit_(toolkit), interval_(interval), enabled_(enabled), events_(events) {
+  ++toolkit_.liveTimers;
+}
+
+FakeTimer::~FakeTimer() { --toolkit_.liveTimers; }
 
 void FakeTimer::SetEnabled(bool enabled) {
   if (enabled) ++starts_;
@@ -93,6 +105,12 @@ bool FakeTimer::Fire() {
 }
 
 // --- FakePictureBox ---
+
+FakePictureBox::FakePictureBox(FakeToolkit& toolkit) : toolkit_(toolkit) {
+  ++toolkit_.livePictureBoxes;
+}
+
+FakePictureBox::~FakePictureBox() { --toolkit_.livePictureBoxes; }
 
 void FakePictureBox::Cls() { std::fill(pixels_.begin(), pixels_.end(), backColor_); }
 
@@ -148,6 +166,13 @@ PixelView FakePictureBox::Pixels() const {
 
 // --- FakePopupMenu ---
 
+FakePopupMenu::FakePopupMenu(FakeToolkit& toolkit, std::vector<MenuEntry> entries)
+    : toolkit_(toolkit), entries_(std::move(entries)) {
+  ++toolkit_.liveMenus;
+}
+
+FakePopupMenu::~FakePopupMenu() { --toolkit_.liveMenus; }
+
 std::optional<int> FakePopupMenu::Popup(Window& owner) {
   toolkit_.menuOwners.push_back(static_cast<const FakeWindow*>(&owner));
   if (toolkit_.whileDialog) toolkit_.whileDialog();
@@ -176,7 +201,7 @@ void FakeToolkit::AddControls(Window&, const std::vector<DialogControl>& control
 
 std::unique_ptr<Timer> FakeToolkit::NewTimer(int intervalMs, bool enabled,
                                                 TimerEvents& events) {
-  return std::make_unique<FakeTimer>(intervalMs, enabled, events);
+  return std::make_unique<FakeTimer>(*this, intervalMs, enabled, events);
 }
 
 std::unique_ptr<PictureBox> FakeToolkit::NewPictureBox() {
@@ -222,15 +247,41 @@ std::string FakeToolkit::ReadProfileText(const std::string& section, const std::
       if (entry != sect->second.end()) value = entry->second;
     }
   }
+  if (held_) {
+    for (const ProfileWrite& write : *held_) {
+      if (write.path == path && LowerCase(write.section) == LowerCase(section) &&
+          LowerCase(write.key) == LowerCase(key))
+        value = write.value;
+    }
+  }
   return capacity == 0 ? std::string() : value.substr(0, capacity - 1);
 }
 
 bool FakeToolkit::WriteProfileText(const std::string& section, const std::string& key,
                                      const std::string& value, const std::string& path) {
-  files[path][LowerCase(section)][LowerCase(key)] = value;
   profileWrites.push_back(key + "=" + value);
-  journal.push_back(key + "=" + value);
+  if (held_) {
+    held_->push_back({path, section, key, value});
+  } else {
+    Store({path, section, key, value});
+  }
   return true;
+}
+
+void FakeToolkit::HoldProfileWrites() {
+  if (!held_) held_.emplace();
+}
+
+void FakeToolkit::ReleaseProfileWrites() {
+  if (!held_) return;
+  for (const ProfileWrite& write : *held_) Store(write);
+  heldWrites.push_back(held_->size());
+  held_.reset();
+}
+
+void FakeToolkit::Store(const ProfileWrite& write) {
+  files[write.path][LowerCase(write.section)][LowerCase(write.key)] = write.value;
+  journal.push_back(write.key + "=" + write.value);
 }
 
 bool FakeToolkit::GetDragFullWindows(std::int32_t& value) {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,8 +80,8 @@ class FakeWindow : public Window {
 
 class FakeTimer : public Timer {
  public:
-  FakeTimer(int interval, bool enabled, TimerEvents& events)
-      : interval_(interval), enabled_(enabled), events_(events) {}
+  FakeTimer(FakeToolkit& toolkit, int interval, bool enabled, TimerEvents& events);
+  ~FakeTimer() override;
   int Interval() const override { return interval_; }
   void SetInterval(int milliseconds) override { interval_ = milliseconds; }
   bool Enabled() const override { return enabled_; }
@@ -91,6 +92,7 @@ class FakeTimer : public Timer {
   int starts() const { return starts_; }
 
  private:
+  FakeToolkit& toolkit_;
   int interval_;
   bool enabled_;
   TimerEvents& events_;
@@ -99,7 +101,8 @@ class FakeTimer : public Timer {
 
 class FakePictureBox : public PictureBox {
  public:
-  explicit FakePictureBox(FakeToolkit& toolkit) : toolkit_(toolkit) {}
+  explicit FakePictureBox(FakeToolkit& toolkit);
+  ~FakePictureBox() override;
   void Cls() override;
   void SetFontName(const std::string& face) override { font_.faceName = face; }
   void SetFontSize(float points) override { font_.size = points; }
@@ -131,6 +134,8 @@ class FakePictureBox : public PictureBox {
     Font font;
   };
   const std::vector<Printed>& printed() const { return printed_; }
+  // The memory the image holds, in pixels: what it grew to, since it never gives any back.
+  std::size_t heldPixels() const { return pixels_.capacity(); }
 
  private:
   void Resize();
@@ -146,8 +151,8 @@ class FakePictureBox : public PictureBox {
 
 class FakePopupMenu : public PopupMenu {
  public:
-  explicit FakePopupMenu(FakeToolkit& toolkit, std::vector<MenuEntry> entries)
-      : toolkit_(toolkit), entries_(std::move(entries)) {}
+  FakePopupMenu(FakeToolkit& toolkit, std::vector<MenuEntry> entries);
+  ~FakePopupMenu() override;
   bool Checked(int entry) const override { return entries_.at(entry).checked; }
   void SetChecked(int entry, bool checked) override { entries_.at(entry).checked = checked; }
   std::optional<int> Popup(Window& owner) override;
@@ -185,6 +190,8 @@ class FakeToolkit : public Toolkit {
                                const std::string& path) override;
   bool WriteProfileText(const std::string& section, const std::string& key,
                           const std::string& value, const std::string& path) override;
+  void HoldProfileWrites() override;
+  void ReleaseProfileWrites() override;
   bool GetDragFullWindows(std::int32_t& value) override;
   void SetDragFullWindows(std::int32_t on) override;
   int ShowMessageBox(const std::string& text, MessageButtons buttons) override;
@@ -225,12 +232,15 @@ class FakeToolkit : public Toolkit {
 
   // --- what a test reads ---
   std::vector<const FakeWindow*> zOrder;  // bottom first
-  std::map<RegionHandle, std::vector<RegionPoint>> regions;  // points of each region made
+  // The points of each live region: made, and not yet released by a window that owned it.
+  std::map<RegionHandle, std::vector<RegionPoint>> regions;
   std::vector<const FakeWindow*> regionsSetOn;               // windows given a region, in order
-  std::vector<std::string> profileWrites;                    // "key=value", in order
+  std::vector<std::string> profileWrites;                    // "key=value", in call order
   std::vector<std::int32_t> dragFullWindowsSets;
-  // Settings writes ("key=value") and drag-setting changes ("drag=on") in one order.
+  // Settings writes ("key=value") as they reach the file and drag-setting changes ("drag=on"),
+  // in one order.
   std::vector<std::string> journal;
+  std::vector<std::size_t> heldWrites;  // how many writes each release let through at once
   std::vector<std::string> messages;
   std::vector<FontDialogRequest> fontRequests;
   std::vector<std::pair<Colour, std::vector<Colour>>> colourRequests;
@@ -240,13 +250,25 @@ class FakeToolkit : public Toolkit {
   // Every window a system move was run on, in order.
   std::vector<const FakeWindow*> systemMoves;
   std::vector<FakeWindow*> windows;  // live windows, in creation order
+  // The other live objects, so a long run shows whether anything piles up.
+  int liveTimers = 0;
+  int livePictureBoxes = 0;
+  int liveMenus = 0;
 
   void Raise(FakeWindow* window);
   void Forget(FakeWindow* window);
+  // A window lets go of its region: it got another one, or it was destroyed.
+  void Release(RegionHandle region) { regions.erase(region); }
   FakePictureBox* picture = nullptr;  // the last picture box made
 
  private:
+  struct ProfileWrite {
+    std::string path, section, key, value;
+  };
+  void Store(const ProfileWrite& write);
+
   RegionHandle nextRegion_ = 1;
+  std::optional<std::vector<ProfileWrite>> held_;  // while writes are held
 };
 
 std::string LowerCase(std::string text);

@@ -195,6 +195,27 @@ TEST_F(CommandsTest, ExitWritesAllEightyFourKeysInOrderThenPutsTheDragSettingBac
   EXPECT_FALSE(Timer1().Enabled());
 }
 
+// A kill part way through the exit must find the old file, not the square and a few
+// characters saved over it.
+TEST_F(CommandsTest, ExitsWritesReachTheFileTogetherBeforeTheDragSettingGoesBack) {
+  Start();
+  CharacterWindow(3).moveByX = 600;
+  CharacterWindow(3).events().MouseDown(kLeftButton, kShiftMask, 0, 0);
+  const std::string movedX3 = std::to_string(static_cast<int>(CharacterWindow(3).Left()));
+  const auto before = toolkit.files;
+  int eventPointsWithTheFileChanged = 0;
+  toolkit.onDoEvents = [&] { eventPointsWithTheFileChanged += toolkit.files != before; };
+  toolkit.journal.clear();
+  Exit();
+
+  EXPECT_EQ(eventPointsWithTheFileChanged, 0);
+  EXPECT_EQ(toolkit.heldWrites, std::vector<std::size_t>{84});
+  ASSERT_EQ(toolkit.journal.size(), 85u);
+  EXPECT_EQ(toolkit.journal.front(), "XB=14300");
+  EXPECT_EQ(toolkit.journal.back(), "drag=0");
+  EXPECT_EQ(Stored("X3"), movedX3);
+}
+
 TEST_F(CommandsTest, WhatTheExitSavedTheNextStartRestores) {
   Start();
   toolkit.fontAnswers.push_back(FontDialogAnswer{"Arial", -14, 400, true, false, true, 0x00AA00});

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +13,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ini/profile_file.h"
 #include "platform/ini/utf8_cut.h"
@@ -58,6 +63,22 @@ class IniFolder : public ::testing::Test {
 
   std::string folder_;
 };
+
+// Runs the call with a file size limit of a few bytes, which stands in for a full disk: the
+// new file cannot be written out. The limit's signal is ignored, so the write just fails.
+template <typename Call>
+bool UnderAFileSizeLimit(Call&& call) {
+  struct rlimit saved {};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  struct rlimit small = saved;
+  small.rlim_cur = 64;
+  void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  const bool result = call();
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  return result;
+}
 
 TEST(CutUtf8, NeverSplitsACharacter) {
   struct Case {
@@ -229,25 +250,150 @@ TEST_F(WriteProfile, AFolderNamedLikeTheFileFailsAndStays) {
   EXPECT_EQ(Listing(), "\"Quorvel.ini\" ");
 }
 
-// A file size limit stands in for a full disk: the new file cannot be written out.
 TEST_F(WriteProfile, AFailedWriteLeavesTheOldFileUntouched) {
   const std::string old = "[Setting]\nX0=1\n";
   Put(old);
   const std::string longValue(4096, 'x');
 
-  struct rlimit saved {};
-  ::getrlimit(RLIMIT_FSIZE, &saved);
-  struct rlimit small = saved;
-  small.rlim_cur = 64;
-  void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
-  ::setrlimit(RLIMIT_FSIZE, &small);
-  const bool written = WriteProfileString("Setting", "Name0", longValue, Path());
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous);
-
-  EXPECT_FALSE(written);
+  EXPECT_FALSE(UnderAFileSizeLimit(
+      [&] { return WriteProfileString("Setting", "Name0", longValue, Path()); }));
   EXPECT_EQ(Get(), old);
   EXPECT_EQ(Listing(), "\"Quorvel.ini\" ");
+}
+
+// A program killed between making its temporary file and renaming it leaves that file; the
+// next save clears away those of programs that have ended, and only those.
+TEST_F(WriteProfile, ClearsAwayTheTemporaryFilesOfEndedPrograms) {
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  ASSERT_GT(ended, 0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string self = std::to_string(::getpid());
+  const std::string endedPid = std::to_string(ended);
+  struct Case {
+    std::string name;
+    bool stays;
+  } cases[] = {
+      {".Quorvel.ini." + endedPid + "-0", false},
+      {".Quorvel.ini." + endedPid + "-17", false},
+      {".Quorvel.ini." + self + "-0", false},  // an earlier program that had our number
+      {".Quorvel.ini.1-0", true},              // pid 1 runs as long as the system does
+      {".Quorvel.ini." + endedPid, true},
+      {".Quorvel.ini." + endedPid + "-", true},
+      {".Quorvel.ini.-0", true},
+      {".Quorvel.ini.12a-0", true},
+      {".Quorvel.ini.1234567890-0", true},
+      {".Quorvel.ini.Ab3dEf", true},  // not named by this program
+      {".Other.ini." + endedPid + "-0", true},
+      {"Quorvel.ini." + endedPid + "-0", true},
+  };
+  std::vector<std::string> staying = {"Quorvel.ini"};
+  for (const Case& c : cases) {
+    std::ofstream(folder_ + "/" + c.name) << "left";
+    if (c.stays) staying.push_back(c.name);
+  }
+  Put("[Setting]\nX0=1\n");
+
+  ASSERT_TRUE(WriteProfileString("Setting", "X0", "2", Path()));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  std::sort(staying.begin(), staying.end());
+  EXPECT_EQ(names, staying);
+  EXPECT_EQ(Get(), "[Setting]\nX0=2\n");
+}
+
+using HeldWrites = IniFolder;
+
+TEST_F(HeldWrites, ReachTheFileTogetherOnRelease) {
+  Put("[Setting]\nX0=1\n");
+  const ino_t before = Inode();
+  ProfileFiles profile;
+  profile.Hold();
+  EXPECT_TRUE(profile.Write("Setting", "X0", "2", Path()));
+  EXPECT_TRUE(profile.Write("Setting", "Y0", "3", Path()));
+  EXPECT_EQ(Get(), "[Setting]\nX0=1\n") << "the file stays as it was until the release";
+  EXPECT_EQ(Inode(), before);
+  EXPECT_EQ(profile.Read("Setting", "x0", "", 511, Path()), "2") << "reads see held writes";
+  EXPECT_EQ(profile.Read("Setting", "Z0", "none", 511, Path()), "none");
+
+  EXPECT_TRUE(profile.Release());
+  EXPECT_EQ(Get(), "[Setting]\nX0=2\nY0=3\n");
+  EXPECT_EQ(Listing(), "\"Quorvel.ini\" ");
+
+  // Once released, a write goes straight to the file again.
+  EXPECT_TRUE(profile.Write("Setting", "X0", "4", Path()));
+  EXPECT_EQ(Get(), "[Setting]\nX0=4\nY0=3\n");
+}
+
+TEST_F(HeldWrites, ReleaseWritesOnlyWhatChanged) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> before;
+    std::vector<std::pair<const char*, const char*>> writes;
+    std::string after;
+    bool replaced;
+  } cases[] = {
+      {"a missing file is made", std::nullopt, {{"X0", "1"}, {"Y0", "2"}},
+       "[Setting]\nX0=1\nY0=2\n", true},
+      {"the same values leave the file alone", "[Setting]\nX0=1\nY0=2\n",
+       {{"X0", "1"}, {"y0", "2"}}, "[Setting]\nX0=1\nY0=2\n", false},
+      {"a change undone leaves the file alone", "[Setting]\nX0=1\n", {{"X0", "5"}, {"X0", "1"}},
+       "[Setting]\nX0=1\n", false},
+      {"the last of two writes to a key wins", "[Setting]\nX0=1\n", {{"X0", "5"}, {"X0", "6"}},
+       "[Setting]\nX0=6\n", true},
+  };
+  for (const Case& c : cases) {
+    Put(c.before);
+    const ino_t before = c.before ? Inode() : 0;
+    ProfileFiles profile;
+    profile.Hold();
+    for (const auto& [key, value] : c.writes) EXPECT_TRUE(profile.Write("Setting", key, value, Path()));
+    EXPECT_TRUE(profile.Release()) << c.name;
+    EXPECT_EQ(Get(), c.after) << c.name;
+    if (c.before) {
+      EXPECT_EQ(Inode() != before, c.replaced) << c.name;
+    }
+  }
+}
+
+TEST_F(HeldWrites, ALinkAndItsTargetGatherIntoOneText) {
+  const std::string target = folder_ + "/real.ini";
+  std::ofstream(target, std::ios::binary) << "[Setting]\nX0=1\n";
+  fs::create_symlink(target, Path());
+
+  ProfileFiles profile;
+  profile.Hold();
+  ASSERT_TRUE(profile.Write("Setting", "X0", "2", Path()));
+  ASSERT_TRUE(profile.Write("Setting", "Y0", "3", target));
+  EXPECT_EQ(profile.Read("Setting", "Y0", "", 511, Path()), "3");
+  ASSERT_TRUE(profile.Release());
+  EXPECT_TRUE(fs::is_symlink(Path()));
+  EXPECT_EQ(Get(), "[Setting]\nX0=2\nY0=3\n");
+}
+
+TEST_F(HeldWrites, AFileThatCannotBeReadTakesNoHeldWrite) {
+  fs::create_directory(Path());
+  ProfileFiles profile;
+  profile.Hold();
+  EXPECT_FALSE(profile.Write("Setting", "X0", "1", Path()));
+  EXPECT_TRUE(profile.Release()) << "nothing was held";
+  EXPECT_TRUE(fs::is_directory(Path()));
+}
+
+TEST_F(HeldWrites, AFailedReleaseLeavesTheOldFileAndHoldsNothingMore) {
+  const std::string old = "[Setting]\nX0=1\n";
+  Put(old);
+  ProfileFiles profile;
+  profile.Hold();
+  ASSERT_TRUE(profile.Write("Setting", "Name0", std::string(4096, 'x'), Path()));
+
+  EXPECT_FALSE(UnderAFileSizeLimit([&] { return profile.Release(); }));
+  EXPECT_EQ(Get(), old);
+  EXPECT_EQ(Listing(), "\"Quorvel.ini\" ");
+  EXPECT_EQ(profile.Read("Setting", "Name0", "none", 511, Path()), "none");
+  EXPECT_TRUE(profile.Write("Setting", "X0", "2", Path()));
+  EXPECT_EQ(Get(), "[Setting]\nX0=2\n") << "the failed text is not written later";
 }
 
 }  // namespace

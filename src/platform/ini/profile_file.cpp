@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 #include "platform/ini/ini_text.h"
+#include "platform/ini/temporary_file.h"
 #include "platform/ini/utf8_cut.h"
 
 namespace quorvel::ini {
@@ -26,8 +26,6 @@ class Descriptor {
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return fd_; }
-  // Closes now and tells whether everything written reached the file.
-  bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
 
  private:
   int fd_;
@@ -82,17 +80,14 @@ std::string ResolvedTarget(const std::string& path) {
 }
 
 // Writes a new file beside the old one and renames it over the old: a crash, a full disk or a
-// kill at any point leaves one whole file, never a torn one.
+// kill at any point leaves one whole file, never a torn one. A kill before the rename leaves
+// the new file behind too: the next save removes it.
 bool ReplaceFile(const std::string& path, std::string_view text, mode_t mode) {
-  const std::size_t nameStart = path.rfind('/') + 1;  // 0 when there is no folder part
-  std::string temporary = path.substr(0, nameStart) + "." + path.substr(nameStart) + ".XXXXXX";
-  Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-  if (fd.get() < 0) return false;
-  const bool written = ::fchmod(fd.get(), mode) == 0 && WriteAll(fd.get(), text) &&
-                       ::fsync(fd.get()) == 0 && fd.Close() &&
-                       ::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!written) ::unlink(temporary.c_str());
-  return written;
+  RemoveLeftTemporaries(path);
+  TemporaryFile temporary(path);
+  return temporary.fd() >= 0 && ::fchmod(temporary.fd(), mode) == 0 &&
+         WriteAll(temporary.fd(), text) && ::fsync(temporary.fd()) == 0 &&
+         temporary.RenameOver(path);
 }
 
 // A new file gets the usual permissions, not the private ones of a temporary file.
@@ -109,27 +104,59 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
 
 }  // namespace
 
-std::string ReadProfileString(const std::string& section, const std::string& key,
-                              const std::string& fallback, std::size_t capacity,
-                              const std::string& path) {
+std::string ProfileFiles::Read(const std::string& section, const std::string& key,
+                               const std::string& fallback, std::size_t capacity,
+                               const std::string& path) const {
   if (capacity == 0) return {};
-  const FileContent file = ReadFile(path);
   std::optional<std::string> value;
-  if (file.status == FileContent::kRead) value = FindValue(file.text, section, key);
+  // Only held writes need the link resolved; start-up reads many keys with none held.
+  const auto held = pending_.empty() ? pending_.end() : pending_.find(ResolvedTarget(path));
+  if (held != pending_.end()) {
+    value = FindValue(held->second.text, section, key);
+  } else {
+    const FileContent file = ReadFile(path);
+    if (file.status == FileContent::kRead) value = FindValue(file.text, section, key);
+  }
   const std::string_view text = value ? std::string_view(*value) : WithoutTrailingBlanks(fallback);
   return std::string(CutUtf8(text, capacity - 1));
 }
 
+bool ProfileFiles::Write(const std::string& section, const std::string& key,
+                         const std::string& value, const std::string& path) {
+  const std::string target = ResolvedTarget(path);
+  auto held = pending_.find(target);
+  if (held == pending_.end()) {
+    const FileContent file = ReadFile(target);
+    if (file.status == FileContent::kFailed) return false;
+    const bool exists = file.status == FileContent::kRead;
+    held = pending_.emplace(target, Pending{file.text, file.text, exists,
+                                            exists ? file.mode : NewFileMode()}).first;
+  }
+  held->second.text = WithValue(held->second.text, section, key, value);
+  return held_ || Release();
+}
+
+bool ProfileFiles::Release() {
+  bool all = true;
+  for (const auto& [target, pending] : pending_) {
+    // Nothing changes: the file is left alone, its time stamp too.
+    if (pending.existed && pending.text == pending.before) continue;
+    if (!ReplaceFile(target, pending.text, pending.mode)) all = false;
+  }
+  pending_.clear();
+  held_ = false;
+  return all;
+}
+
+std::string ReadProfileString(const std::string& section, const std::string& key,
+                              const std::string& fallback, std::size_t capacity,
+                              const std::string& path) {
+  return ProfileFiles().Read(section, key, fallback, capacity, path);
+}
+
 bool WriteProfileString(const std::string& section, const std::string& key,
                         const std::string& value, const std::string& path) {
-  const std::string target = ResolvedTarget(path);
-  const FileContent file = ReadFile(target);
-  if (file.status == FileContent::kFailed) return false;
-  const bool exists = file.status == FileContent::kRead;
-  const std::string updated = WithValue(file.text, section, key, value);
-  // Nothing changes: the file is left alone, its time stamp too.
-  if (exists && updated == file.text) return true;
-  return ReplaceFile(target, updated, exists ? file.mode : NewFileMode());
+  return ProfileFiles().Write(section, key, value, path);
 }
 
 }  // namespace quorvel::ini

@@ -1,21 +1,54 @@
-// The profile functions on a settings file of our own format (see ini_text.h), UTF-8 text.
-// Every call reads the file afresh, so a change made by hand while the clock runs is seen.
+// The profile functions on settings files of our own format (see ini_text.h), UTF-8 text.
+// Every read looks at the file afresh, so a change made by hand while the clock runs is seen.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
+#include <map>
 #include <string>
 
 namespace quorvel::ini {
 
-// The stored value, or the fallback less its trailing blanks when the key (or the file) is
-// missing; either cut to capacity - 1 bytes on a character boundary.
+// Reads and writes settings files. A write goes into its file at once, unless writes are held:
+// then they gather in memory until Release puts each file's new text in place with a single
+// replacement, so a program killed in between leaves every file exactly as it was.
+class ProfileFiles {
+ public:
+  // The stored value, or the fallback less its trailing blanks when the key (or the file) is
+  // missing; either cut to capacity - 1 bytes on a character boundary. Held writes count.
+  std::string Read(const std::string& section, const std::string& key,
+                   const std::string& fallback, std::size_t capacity,
+                   const std::string& path) const;
+
+  // Stores the value, creating the file and the section when missing. The file is replaced as a
+  // whole, so it is always either the old one or the new one; false when it could not be, and
+  // then the old file is left as it was. While held: false only when the file cannot be read.
+  bool Write(const std::string& section, const std::string& key, const std::string& value,
+             const std::string& path);
+
+  void Hold() { held_ = true; }
+  // Writes every held file; true when each one was written or needed no change. Nothing stays
+  // held afterwards, whatever the outcome.
+  bool Release();
+
+ private:
+  struct Pending {
+    std::string before;  // as read from the disk
+    std::string text;    // with the writes made since
+    bool existed = false;
+    mode_t mode = 0;
+  };
+
+  // By the file a link points to, so two names of one file gather into one text.
+  std::map<std::string, Pending> pending_;
+  bool held_ = false;
+};
+
+// One read or one write on its own, with nothing held.
 std::string ReadProfileString(const std::string& section, const std::string& key,
                               const std::string& fallback, std::size_t capacity,
                               const std::string& path);
-
-// Stores the value, creating the file and the section when missing. The file is replaced as a
-// whole, so it is always either the old one or the new one; false when it could not be, and
-// then the old file is left as it was.
 bool WriteProfileString(const std::string& section, const std::string& key,
                         const std::string& value, const std::string& path);
 

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/ini/profile_file.h"
 #include "platform/qt/picture_box.h"
 #include "platform/qt/popup_menu.h"
 #include "platform/qt/timer.h"
@@ -88,12 +87,12 @@ std::string QtToolkit::TimeSeparator() const {
 std::string QtToolkit::ReadProfileText(const std::string& section, const std::string& key,
                                        const std::string& fallback, std::size_t capacity,
                                        const std::string& path) {
-  return ini::ReadProfileString(section, key, fallback, capacity, path);
+  return profile_.Read(section, key, fallback, capacity, path);
 }
 
 bool QtToolkit::WriteProfileText(const std::string& section, const std::string& key,
                                  const std::string& value, const std::string& path) {
-  return ini::WriteProfileString(section, key, value, path);
+  return profile_.Write(section, key, value, path);
 }
 
 bool QtToolkit::GetDragFullWindows(std::int32_t&) { return false; }

@@ -3,9 +3,9 @@
 // Provides: the clock's windows (unmanaged, shaped with X SHAPE through setMask, above the
 // managed windows), the timer, the picture box on a QImage, the context menu, message boxes, a
 // font dialog with colour and a colour dialog with custom colours, the about window's controls,
-// the profile functions on our own INI code (UTF-8, replaced atomically), the local time and
-// the locale's time separator, and the end of the program on SIGTERM, SIGINT, SIGHUP or the end
-// of the desktop session.
+// the profile functions on our own INI code (UTF-8, replaced atomically, held writes put in
+// place together), the local time and the locale's time separator, and the end of the program
+// on SIGTERM, SIGINT, SIGHUP or the end of the desktop session.
 // Leaves out: the system "show window contents while dragging" setting (Linux has none: it reads
 // as unavailable and setting it does nothing); a taskbar entry for any window (the clock's
 // windows bypass the window manager, so showInTaskbar is not honoured).
@@ -13,6 +13,7 @@
 
 #include <QPointer>
 
+#include "platform/ini/profile_file.h"
 #include "platform/platform.h"
 #include "platform/qt/regions.h"
 #include "platform/qt/session_end.h"
@@ -50,6 +51,8 @@ class QtToolkit : public Toolkit {
                               const std::string& path) override;
   bool WriteProfileText(const std::string& section, const std::string& key,
                         const std::string& value, const std::string& path) override;
+  void HoldProfileWrites() override { profile_.Hold(); }
+  void ReleaseProfileWrites() override { profile_.Release(); }
   bool GetDragFullWindows(std::int32_t& value) override;
   void SetDragFullWindows(std::int32_t on) override;
   int ShowMessageBox(const std::string& text, MessageButtons buttons) override;
@@ -69,6 +72,7 @@ class QtToolkit : public Toolkit {
   RegionTable regions_;
   QPointer<WindowWidget> main_;
   SessionEnd sessionEnd_;
+  ini::ProfileFiles profile_;
 };
 
 }  // namespace quorvel::qt

@@ -1,0 +1,94 @@
+// A folder the clock cannot write: it runs, ends on SIGTERM with status 0 and says nothing,
+// and the settings file it could not replace stays byte for byte as it was.
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "clock_folder.h"
+#include "linux_clock.h"
+#include "mounts.h"
+#include "settings_text.h"
+
+namespace faults {
+namespace {
+
+namespace fs = std::filesystem;
+
+// How the folder is made unwritable, and how the program is started to meet it.
+struct ReadOnlyWay {
+  std::unique_ptr<Mount> mount;
+  std::vector<std::string> wrapper;
+  std::string skipped;  // why this way cannot be tried here; empty when it can
+};
+
+// Mode 555. Root writes through it, so as root the clock runs as the unprivileged user
+// "nobody"; its settings file is handed to that user, so only the folder stands in the way.
+ReadOnlyWay FolderMode(const ClockFolder& folder) {
+  ReadOnlyWay way;
+  if (::geteuid() == 0) {
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) {
+      way.skipped = "running as root with no user \"nobody\" to drop to";
+      return way;
+    }
+    way.wrapper = {"setpriv", "--reuid=" + std::to_string(nobody->pw_uid),
+                   "--regid=" + std::to_string(nobody->pw_gid), "--clear-groups"};
+    // setpriv may be missing, or a user namespace may have no such user mapped.
+    e2e::SpawnOptions probe;
+    probe.argv = way.wrapper;
+    probe.argv.push_back("true");
+    const e2e::RunResult tried = e2e::RunCommand(probe, std::chrono::seconds(10));
+    if (tried.exit_code != 0) {
+      way.skipped = "cannot switch to the user \"nobody\" here: " + tried.output;
+      return way;
+    }
+    folder.GiveTo(nobody->pw_uid, nobody->pw_gid);
+  }
+  fs::permissions(folder.App(), fs::perms::owner_read | fs::perms::owner_exec |
+                                    fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+  return way;
+}
+
+ReadOnlyWay ReadOnlyMount(const ClockFolder& folder) {
+  ReadOnlyWay way;
+  way.mount = Mount::ReadOnly(folder.App());
+  if (!way.mount) way.skipped = "mounting is not permitted here";
+  return way;
+}
+
+class ReadOnlyFolder : public ::testing::TestWithParam<ReadOnlyWay (*)(const ClockFolder&)> {};
+
+TEST_P(ReadOnlyFolder, TheClockRunsAndEndsSilentlyLeavingTheFileAsItWas) {
+  ASSERT_TRUE(fs::is_regular_file(LinuxExe())) << LinuxExe() << " is missing: make linux";
+  ClockFolder folder;
+  folder.InstallProgram();
+  folder.PutSettings(OldSettings());
+  const std::vector<std::string> names = folder.Names();
+  const ReadOnlyWay way = GetParam()(folder);
+  if (!way.skipped.empty()) GTEST_SKIP() << way.skipped;
+
+  LinuxClock clock(folder, way.wrapper);
+  ASSERT_TRUE(clock.WaitUntilShown(kStartTimeout)) << clock.Output();
+  clock.Signal(SIGTERM);
+  EXPECT_EQ(clock.WaitForExit(kExitTimeout), 0) << clock.Output();
+  EXPECT_EQ(clock.Output(), "") << "a failed save is silent";
+  EXPECT_EQ(folder.Settings(), OldSettings());
+  EXPECT_EQ(folder.Names(), names);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ReadOnlyFolder, ::testing::Values(&FolderMode, &ReadOnlyMount),
+                         [](const auto& info) {
+                           return std::string(info.index == 0 ? "FolderMode555" : "ReadOnlyMount");
+                         });
+
+}  // namespace
+}  // namespace faults
