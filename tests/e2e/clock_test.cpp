@@ -42,7 +42,7 @@ size_t ViewableCount(const ClockWindows& windows) {
 void ClockTest::SetUp() {
   ASSERT_TRUE(std::filesystem::is_regular_file(traits().file))
       << "the program to test, " << traits().file << ", does not exist: build it first (" << traits().build_command
-      << ") or point the CMake cache variable " << (program() == Program::kWindows ? "QUORVEL_EXE" : "QUORVEL_LINUX")
+      << ") or point the CMake cache variable " << (program() == Program::kWindows ? "QUORVEL_EXE" : "QUORVEL_LINUX_EXE")
       << " at it";
 }
 

@@ -3,8 +3,8 @@
 #ifndef QUORVEL_EXE
 #error "QUORVEL_EXE must name the Quorvel.exe to test"
 #endif
-#ifndef QUORVEL_LINUX
-#error "QUORVEL_LINUX must name the Linux quorvel to test"
+#ifndef QUORVEL_LINUX_EXE
+#error "QUORVEL_LINUX_EXE must name the Linux quorvel to test"
 #endif
 
 namespace e2e {
@@ -14,7 +14,7 @@ const ProgramTraits& TraitsOf(Program program) {
   // caption; Qt gives every window the application's name, menus included.
   static const ProgramTraits windows{"Windows", QUORVEL_EXE, "make windows", "quorvel.exe", "", 1, 1, "Font",
                                      "Color", 2, true};
-  static const ProgramTraits linux_program{"Linux", QUORVEL_LINUX, "make linux", "quorvel", "quorvel", -3, -3,
+  static const ProgramTraits linux_program{"Linux", QUORVEL_LINUX_EXE, "make linux", "quorvel", "quorvel", -3, -3,
                                            "Select Font", "Select Color", 1, false};
   return program == Program::kWindows ? windows : linux_program;
 }
