@@ -216,6 +216,25 @@ TEST_F(CommandsTest, ExitsWritesReachTheFileTogetherBeforeTheDragSettingGoesBack
   EXPECT_EQ(Stored("X3"), movedX3);
 }
 
+// A signal handled at an event point of the menu's exit, while the windows save, asks for the
+// exit again: the file still gets every key, in one write.
+TEST_F(CommandsTest, AnExitAskedForWhileTheExitSavesStillSavesEverything) {
+  Start();
+  auto& main = static_cast<fake::FakeWindow&>(program->frmMain().window());
+  int asked = 0;
+  toolkit.onDoEvents = [&] {
+    if (asked++ == kCharacterCount + 2) main.events().CloseRequested(UnloadReason::kSessionEnd);
+  };
+  toolkit.profileWrites.clear();
+  toolkit.journal.clear();
+  Exit();
+
+  EXPECT_GT(asked, kCharacterCount + 2);
+  EXPECT_EQ(toolkit.profileWrites.size(), 84u);
+  EXPECT_EQ(toolkit.heldWrites, std::vector<std::size_t>{84});
+  EXPECT_EQ(toolkit.journal.back(), "drag=0");
+}
+
 TEST_F(CommandsTest, WhatTheExitSavedTheNextStartRestores) {
   Start();
   toolkit.fontAnswers.push_back(FontDialogAnswer{"Arial", -14, 400, true, false, true, 0x00AA00});
