@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -11,6 +12,7 @@
 #include <thread>
 
 #include "clock_ui.h"
+#include "mounts.h"
 #include "saved_settings.h"
 
 namespace e2e {
@@ -19,7 +21,7 @@ namespace {
 // Where the clock stops a window that a file sends too far, in pixels.
 constexpr int kFarthest = 30000;
 
-enum class Holder { kFile, kDirectory, kUnreadableFile };
+enum class Holder { kFile, kDirectory, kUnreadableFile, kReadOnlyFolder };
 
 struct HostileCase {
   std::string name;
@@ -84,6 +86,13 @@ HostileCase Special(std::string name, Holder holder) {
   return c;
 }
 
+// The file is read as usual; only writing it fails.
+HostileCase ReadOnlyFolder() {
+  HostileCase c = Special("ReadOnlyFolder", Holder::kReadOnlyFolder);
+  c.places.characters[0] = Point{TwipsToPixels(3000), TwipsToPixels(3000)};
+  return c;
+}
+
 std::vector<HostileCase> HostileFiles() {
   return {
       File("BinaryJunk", Junk(4096)),
@@ -101,12 +110,25 @@ std::vector<HostileCase> HostileFiles() {
       File("NoSettingSection", "[Other]\r\nX0=3000\r\nY0=3000\r\nSize0=60\r\n", "[Other]"),
       Special("DirectoryNamedLikeTheFile", Holder::kDirectory),
       Special("UnreadableFile", Holder::kUnreadableFile),
+      ReadOnlyFolder(),
   };
+}
+
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 class HostileFileTest : public EachProgramAndCase<InteractiveClockTest, HostileCase> {
  protected:
-  RunOptions Options(const HostileCase& c) const {
+  void TearDown() override {
+    read_only_.reset();
+    InteractiveClockTest::TearDown();
+  }
+
+  RunOptions Options(const HostileCase& c) {
     RunOptions options;
     if (c.holder == Holder::kDirectory) {
       options.prepare = [](const std::filesystem::path& app) {
@@ -116,6 +138,13 @@ class HostileFileTest : public EachProgramAndCase<InteractiveClockTest, HostileC
       return options;
     }
     options.settings_file = c.bytes;
+    if (c.holder == Holder::kReadOnlyFolder) {
+      // Bound over itself read-only, the folder refuses even root.
+      options.prepare = [this](const std::filesystem::path& app) {
+        names_before_ = Names(app);
+        read_only_ = Mount::ReadOnly(app);
+      };
+    }
     if (c.holder == Holder::kUnreadableFile) {
       options.prepare = [](const std::filesystem::path& app) {
         std::filesystem::permissions(app / "Quorvel.ini", std::filesystem::perms::none);
@@ -125,6 +154,9 @@ class HostileFileTest : public EachProgramAndCase<InteractiveClockTest, HostileC
     }
     return options;
   }
+
+  std::unique_ptr<Mount> read_only_;
+  std::vector<std::string> names_before_;
 };
 
 std::string Bytes(const std::filesystem::path& file) {
@@ -139,7 +171,9 @@ TEST_P(HostileFileTest, ClockStartsShowsItsMenuAndEndsCleanly) {
   if (c.holder == Holder::kUnreadableFile && geteuid() == 0 && program() == Program::kWindows) {
     GTEST_SKIP() << "run as root, and Wine runs the program only as its prefix's owner: no file is unreadable to it";
   }
-  ASSERT_NO_FATAL_FAILURE(Start(Options(c), c.places, c.shown));
+  const RunOptions options = Options(c);
+  ASSERT_NO_FATAL_FAILURE(Start(options, c.places, c.shown));
+  if (c.holder == Holder::kReadOnlyFolder && !read_only_) GTEST_SKIP() << "mounting is not permitted here";
   Snapshot("shown");
   ASSERT_NO_THROW(ExitThroughMenu(GlyphPoint(kSecondOnes)));
 
@@ -148,6 +182,11 @@ TEST_P(HostileFileTest, ClockStartsShowsItsMenuAndEndsCleanly) {
     case Holder::kDirectory:
       EXPECT_TRUE(std::filesystem::is_directory(file)) << "the directory in the file's place is gone";
       EXPECT_EQ(Bytes(file / "inside.txt"), "not a settings file");
+      break;
+    case Holder::kReadOnlyFolder:
+      // Silently: a message box would have kept the clock from ending.
+      EXPECT_EQ(Bytes(file), c.bytes) << "the file in the read-only folder was changed";
+      EXPECT_EQ(Names(run().AppFolder()), names_before_) << "something was left in the read-only folder";
       break;
     case Holder::kUnreadableFile:
       // A file it could not read, it may not replace either: the user's layout is still in there.

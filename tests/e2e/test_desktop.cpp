@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "clock_layout.h"
+#include "mounts.h"
 #include "polling.h"
 #include "x_windows.h"
 #include "screen_image.h"
@@ -44,6 +45,9 @@ std::unique_ptr<WinePrefix> NewPrefix(const std::string& display_name) {
 
 TestDesktop::TestDesktop() : xvfb_(kScreenWidth, kScreenHeight) {
   SetDesktopColour(xvfb_.display(), kDesktopColour);
+  // Before any Wine process starts: the wineserver, which opens files for the Windows program,
+  // must see what the tests mount.
+  MountsPermitted();
   const char* manager = std::getenv("QUORVEL_E2E_WINDOW_MANAGER");
   if (manager == nullptr || *manager == '\0') return;
   SpawnOptions options;

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 // How the disk is made full, and how the program is started to meet it.
 struct FullDisk {
-  std::unique_ptr<Mount> mount;
+  std::unique_ptr<e2e::Mount> mount;
   std::vector<std::string> wrapper;
   std::string skipped;  // why this way cannot be tried here; empty when it can
 };
@@ -29,14 +29,14 @@ struct FullDisk {
 // A tmpfs just big enough for the program and its settings, then filled to the last byte.
 FullDisk FilledTmpfs(ClockFolder& folder) {
   FullDisk disk;
-  disk.mount = Mount::Tmpfs(folder.App(), fs::file_size(LinuxExe()) + (1 << 20));
+  disk.mount = e2e::Mount::Tmpfs(folder.App(), fs::file_size(LinuxExe()) + (1 << 20));
   if (!disk.mount) {
     disk.skipped = "mounting is not permitted here";
     return disk;
   }
   folder.InstallProgram();
   folder.PutSettings(OldSettings());
-  FillUp(folder.App());
+  e2e::FillUp(folder.App());
   return disk;
 }
 

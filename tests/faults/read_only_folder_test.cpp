@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 // How the folder is made unwritable, and how the program is started to meet it.
 struct ReadOnlyWay {
-  std::unique_ptr<Mount> mount;
+  std::unique_ptr<e2e::Mount> mount;
   std::vector<std::string> wrapper;
   std::string skipped;  // why this way cannot be tried here; empty when it can
 };
@@ -60,7 +60,7 @@ ReadOnlyWay FolderMode(const ClockFolder& folder) {
 
 ReadOnlyWay ReadOnlyMount(const ClockFolder& folder) {
   ReadOnlyWay way;
-  way.mount = Mount::ReadOnly(folder.App());
+  way.mount = e2e::Mount::ReadOnly(folder.App());
   if (!way.mount) way.skipped = "mounting is not permitted here";
   return way;
 }

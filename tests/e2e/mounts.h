@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace faults {
+namespace e2e {
 
 // Whether this process may mount filesystems. The first call moves it into a mount namespace
 // of its own, so whatever a test mounts goes away with the process even if it crashes.
@@ -30,4 +30,4 @@ class Mount {
 // Writes a file of zeros into the folder until its filesystem is full; returns its name.
 std::string FillUp(const std::filesystem::path& folder);
 
-}  // namespace faults
+}  // namespace e2e

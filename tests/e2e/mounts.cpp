@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace faults {
+namespace e2e {
 
 bool MountsPermitted() {
   static const bool permitted =
@@ -56,4 +56,4 @@ std::string FillUp(const std::filesystem::path& folder) {
   return name;
 }
 
-}  // namespace faults
+}  // namespace e2e
