@@ -3,12 +3,21 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "mounts.h"
 #include "temp_dir.h"
 
 namespace faults {
+
+// How a fault is made around a folder, and how the program is started to meet it.
+struct FaultSetup {
+  std::unique_ptr<e2e::Mount> mount;
+  std::vector<std::string> wrapper;  // a command the program runs under (prlimit, setpriv)
+  std::string skipped;  // why this way cannot be tried here; empty when it can
+};
 
 // The Linux program under test, as CMake was told where to find it.
 std::filesystem::path LinuxExe();

@@ -19,16 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How the disk is made full, and how the program is started to meet it.
-struct FullDisk {
-  std::unique_ptr<e2e::Mount> mount;
-  std::vector<std::string> wrapper;
-  std::string skipped;  // why this way cannot be tried here; empty when it can
-};
 
 // A tmpfs just big enough for the program and its settings, then filled to the last byte.
-FullDisk FilledTmpfs(ClockFolder& folder) {
-  FullDisk disk;
+FaultSetup FilledTmpfs(ClockFolder& folder) {
+  FaultSetup disk;
   disk.mount = e2e::Mount::Tmpfs(folder.App(), fs::file_size(LinuxExe()) + (1 << 20));
   if (!disk.mount) {
     disk.skipped = "mounting is not permitted here";
@@ -42,15 +36,15 @@ FullDisk FilledTmpfs(ClockFolder& folder) {
 
 // A file size limit below the settings file's size: every write past it fails as on a full
 // disk. Its signal is ignored here and so in the child, which would otherwise die of it.
-FullDisk FileSizeLimit(ClockFolder& folder) {
-  FullDisk disk;
+FaultSetup FileSizeLimit(ClockFolder& folder) {
+  FaultSetup disk;
   folder.InstallProgram();
   folder.PutSettings(OldSettings());
   disk.wrapper = {"prlimit", "--fsize=" + std::to_string(OldSettings().size() / 2)};
   return disk;
 }
 
-class FullDiskTest : public ::testing::TestWithParam<FullDisk (*)(ClockFolder&)> {
+class FullDiskTest : public ::testing::TestWithParam<FaultSetup (*)(ClockFolder&)> {
  protected:
   FullDiskTest() : previous_(std::signal(SIGXFSZ, SIG_IGN)) {}
   ~FullDiskTest() override { std::signal(SIGXFSZ, previous_); }
@@ -62,7 +56,7 @@ class FullDiskTest : public ::testing::TestWithParam<FullDisk (*)(ClockFolder&)>
 TEST_P(FullDiskTest, ThePreviousFileSurvivesAndTheClockEndsCleanly) {
   ASSERT_TRUE(fs::is_regular_file(LinuxExe())) << LinuxExe() << " is missing: make linux";
   ClockFolder folder;
-  const FullDisk disk = GetParam()(folder);
+  const FaultSetup disk = GetParam()(folder);
   if (!disk.skipped.empty()) GTEST_SKIP() << disk.skipped;
   const std::vector<std::string> names = folder.Names();
 

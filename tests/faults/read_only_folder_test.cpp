@@ -22,17 +22,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How the folder is made unwritable, and how the program is started to meet it.
-struct ReadOnlyWay {
-  std::unique_ptr<e2e::Mount> mount;
-  std::vector<std::string> wrapper;
-  std::string skipped;  // why this way cannot be tried here; empty when it can
-};
 
 // Mode 555. Root writes through it, so as root the clock runs as the unprivileged user
 // "nobody"; its settings file is handed to that user, so only the folder stands in the way.
-ReadOnlyWay FolderMode(const ClockFolder& folder) {
-  ReadOnlyWay way;
+FaultSetup FolderMode(const ClockFolder& folder) {
+  FaultSetup way;
   if (::geteuid() == 0) {
     const passwd* nobody = ::getpwnam("nobody");
     if (!nobody) {
@@ -58,14 +52,14 @@ ReadOnlyWay FolderMode(const ClockFolder& folder) {
   return way;
 }
 
-ReadOnlyWay ReadOnlyMount(const ClockFolder& folder) {
-  ReadOnlyWay way;
+FaultSetup ReadOnlyMount(const ClockFolder& folder) {
+  FaultSetup way;
   way.mount = e2e::Mount::ReadOnly(folder.App());
   if (!way.mount) way.skipped = "mounting is not permitted here";
   return way;
 }
 
-class ReadOnlyFolder : public ::testing::TestWithParam<ReadOnlyWay (*)(const ClockFolder&)> {};
+class ReadOnlyFolder : public ::testing::TestWithParam<FaultSetup (*)(const ClockFolder&)> {};
 
 TEST_P(ReadOnlyFolder, TheClockRunsAndEndsSilentlyLeavingTheFileAsItWas) {
   ASSERT_TRUE(fs::is_regular_file(LinuxExe())) << LinuxExe() << " is missing: make linux";
@@ -73,7 +67,7 @@ TEST_P(ReadOnlyFolder, TheClockRunsAndEndsSilentlyLeavingTheFileAsItWas) {
   folder.InstallProgram();
   folder.PutSettings(OldSettings());
   const std::vector<std::string> names = folder.Names();
-  const ReadOnlyWay way = GetParam()(folder);
+  const FaultSetup way = GetParam()(folder);
   if (!way.skipped.empty()) GTEST_SKIP() << way.skipped;
 
   LinuxClock clock(folder, way.wrapper);
