@@ -115,8 +115,10 @@ TEST_P(LongDragTest, SecondsKeepChangingWhileAWindowIsHeld) {
   const Point from = GlyphPoint(0);
   const Point offset{-240, 200};
 
-  // Slow steps for three seconds, the seconds glyph looked at after each.
+  // Slow steps for three seconds, the seconds glyph looked at after each. The press lands
+  // between two ticks: one handled inside a tick would start the move with the timer stopped.
   constexpr int kSteps = 30;
+  WaitForSecondsChange();
   BeginDrag(input(), from, std::nullopt);
   int changes = 0;
   Shape last = SecondsShape();
