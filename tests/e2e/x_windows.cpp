@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
 
@@ -46,37 +47,35 @@ Shape ReadShape(Display* display, Window window, const Rect& geometry) {
   return shape;
 }
 
-std::optional<long> ReadPid(Display* display, Window window) {
-  const Atom pid_atom = XInternAtom(display, "_NET_WM_PID", False);
+// A property's raw bytes when it has the wanted type and format (8 or 32 bits), else nullopt.
+// Xlib hands 32-bit items out as longs.
+std::optional<std::string> ReadProperty(Display* display, Window window, const char* name, Atom wanted_type,
+                                        int wanted_format, long max_items) {
   Atom type = None;
   int format = 0;
   unsigned long items = 0, remaining = 0;
   unsigned char* raw = nullptr;
-  if (XGetWindowProperty(display, window, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &remaining,
-                         &raw) != Success) {
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, max_items, False, wanted_type, &type,
+                         &format, &items, &remaining, &raw) != Success) {
     return std::nullopt;
   }
   XFreePtr<unsigned char> data(raw);
-  if (type != XA_CARDINAL || format != 32 || items != 1) return std::nullopt;
-  // Xlib hands 32-bit properties out as longs.
-  return *reinterpret_cast<long*>(data.get());
+  if (type != wanted_type || format != wanted_format || !data) return std::nullopt;
+  const size_t item_size = format == 32 ? sizeof(long) : 1;
+  return std::string(reinterpret_cast<const char*>(data.get()), items * item_size);
+}
+
+std::optional<long> ReadPid(Display* display, Window window) {
+  const std::optional<std::string> bytes = ReadProperty(display, window, "_NET_WM_PID", XA_CARDINAL, 32, 1);
+  if (!bytes || bytes->size() != sizeof(long)) return std::nullopt;
+  long pid = 0;
+  std::memcpy(&pid, bytes->data(), sizeof pid);
+  return pid;
 }
 
 // Wine sets the caption in UTF-8 here, which also holds the Japanese ones intact.
 std::optional<std::string> ReadUtf8Name(Display* display, Window window) {
-  const Atom name_atom = XInternAtom(display, "_NET_WM_NAME", False);
-  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-  Atom type = None;
-  int format = 0;
-  unsigned long items = 0, remaining = 0;
-  unsigned char* raw = nullptr;
-  if (XGetWindowProperty(display, window, name_atom, 0, 1024, False, utf8, &type, &format, &items, &remaining,
-                         &raw) != Success) {
-    return std::nullopt;
-  }
-  XFreePtr<unsigned char> data(raw);
-  if (type != utf8 || format != 8 || !data) return std::nullopt;
-  return std::string(reinterpret_cast<const char*>(data.get()), items);
+  return ReadProperty(display, window, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False), 8, 1024);
 }
 
 }  // namespace
@@ -132,17 +131,7 @@ Shape ReadWindowShape(Display* display, unsigned long window) {
 }
 
 bool HasWindowManager(XDisplay* display) {
-  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-  Atom type = None;
-  int format = 0;
-  unsigned long items = 0, remaining = 0;
-  unsigned char* raw = nullptr;
-  if (XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format, &items,
-                         &remaining, &raw) != Success) {
-    return false;
-  }
-  XFreePtr<unsigned char> data(raw);
-  return type == XA_WINDOW && items == 1;
+  return ReadProperty(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 32, 1).has_value();
 }
 
 std::ostream& operator<<(std::ostream& out, const Rect& rect) {
