@@ -44,7 +44,7 @@ class QtToolkit : public Toolkit {
   char PathSeparator() const override { return '/'; }
   std::string AppTitle() const override { return "Quorvel"; }
   LocalTime Now() const override;
-  std::string TimeSeparator() const override;
+  std::string TimeSeparator() const override { return timeSeparator_; }
   std::string ReadProfileText(const std::string& section, const std::string& key,
                               const std::string& fallback, std::size_t capacity,
                               const std::string& path) override;
@@ -66,6 +66,7 @@ class QtToolkit : public Toolkit {
   void EndSession();
 
   Metrics metrics_;
+  std::string timeSeparator_;
   RegionTable regions_;
   QPointer<WindowWidget> main_;
   SessionEnd sessionEnd_;
