@@ -42,9 +42,8 @@ Win32Toolkit::~Win32Toolkit() {
 LRESULT CALLBACK Win32Toolkit::TimerHostProcedure(HWND hwnd, UINT message, WPARAM wParam,
                                                   LPARAM lParam) {
   if (message == WM_TIMER) {
-    // Timer ids are the timers' own addresses; a stopped timer's late message is dropped.
-    auto* timer = reinterpret_cast<Win32Timer*>(wParam);
-    if (timer && timer->Enabled()) timer->Fire();
+    // Timer ids are the timers' own addresses.
+    if (auto* timer = reinterpret_cast<Win32Timer*>(wParam)) timer->Fire();
     return 0;
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);

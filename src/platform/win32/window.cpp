@@ -181,7 +181,9 @@ void Win32Window::SetHeight(float twips) {
   Resize();
 }
 
+// The same colour again paints nothing: a rendering sets the colour before every new shape.
 void Win32Window::SetBackColor(Colour colour) {
+  if (colour == backColor_) return;
   backColor_ = colour;
   brush_ = UniqueBrush(CreateSolidBrush(ToColorRef(colour)));
   InvalidateRect(hwnd_, nullptr, TRUE);
@@ -190,7 +192,7 @@ void Win32Window::SetBackColor(Colour colour) {
 bool Win32Window::Visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
 
 void Win32Window::SetVisible(bool visible) {
-  if (!hwnd_) return;
+  if (!hwnd_ || Visible() == visible) return;
   // Showing a character never takes the focus from the window the user works in.
   ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
 }
