@@ -78,7 +78,15 @@ RegionHandle QtToolkit::CreatePolyPolygonRegion(const std::vector<RegionPoint>& 
   return regions_.Create(points, counts);
 }
 
-void QtToolkit::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+// What Qt posted, for the program's own operations among the rest, costs nothing to look for
+// and is always dispatched; the window system's events and the timers are looked for as
+// event_looks.h says.
+void QtToolkit::DoEvents() {
+  QCoreApplication::sendPostedEvents();
+  if (!looks_.Due(EventLooks::Clock::now())) return;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  looks_.Looked(EventLooks::Clock::now());
+}
 
 float QtToolkit::ScreenWidth() const {
   const QScreen* screen = QGuiApplication::primaryScreen();

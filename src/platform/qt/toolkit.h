@@ -13,6 +13,7 @@
 
 #include <QPointer>
 
+#include "platform/event_looks.h"
 #include "platform/platform.h"
 #include "platform/qt/regions.h"
 #include "platform/qt/session_end.h"
@@ -67,6 +68,7 @@ class QtToolkit : public Toolkit {
 
   Metrics metrics_;
   std::string timeSeparator_;
+  EventLooks looks_;
   RegionTable regions_;
   QPointer<WindowWidget> main_;
   SessionEnd sessionEnd_;

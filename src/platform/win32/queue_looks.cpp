@@ -1,38 +1,18 @@
 #include "platform/win32/queue_looks.h"
 
-#include <windows.h>
+#include "platform/event_looks.h"
 
 namespace quorvel::win32 {
 namespace {
 
-// One user-interface thread.
-bool g_ownMessages = true;
-LONGLONG g_lastLook = 0;  // performance counter
-
-LONGLONG Now() {
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return now.QuadPart;
-}
-
-LONGLONG OneMillisecond() {
-  LARGE_INTEGER frequency;
-  QueryPerformanceFrequency(&frequency);
-  return frequency.QuadPart / 1000;
-}
+EventLooks g_looks;
 
 }  // namespace
 
-void NoteOwnMessages() { g_ownMessages = true; }
+void NoteOwnMessages() { g_looks.OwnEventsQueued(); }
 
-bool QueueLookDue() {
-  static const LONGLONG interval = OneMillisecond();
-  return g_ownMessages || Now() - g_lastLook >= interval;
-}
+bool QueueLookDue() { return g_looks.Due(EventLooks::Clock::now()); }
 
-void QueueLooked() {
-  g_ownMessages = false;
-  g_lastLook = Now();
-}
+void QueueLooked() { g_looks.Looked(EventLooks::Clock::now()); }
 
 }  // namespace quorvel::win32

@@ -1,9 +1,4 @@
-// When DoEvents looks at the message queue.
-// Under Wine every look is a round trip to the wineserver, and the clock lets events run a few
-// hundred times a second, nearly always with nothing queued. So DoEvents looks whenever the
-// program's own operations may have queued messages for its windows (paints above all), and
-// otherwise at most once a millisecond: input and messages from outside are then handled at most
-// that much later, which is the same as their arriving that much later.
+// The message queue's looks on the one user-interface thread (platform/event_looks.h).
 #pragma once
 
 namespace quorvel::win32 {
