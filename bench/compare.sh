@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Runs the Linux clock, the Windows clock under Wine, "xclock -digital -update 1" and "oclock"
-# side by side in one private Xvfb for the same stretch of time (60 s unless given) and prints,
-# for each: the time from launch to its windows shown (with their shapes), the CPU it used in
-# that stretch, its voluntary wake-ups, and its resident memory at the start and the end of the
-# stretch and at its peak. Then the ratios of the Linux clock to xclock.
-#   bench/compare.sh [SECONDS]
+# side by side in one private Xvfb for the same stretch of time (60 s unless given, from 5 s
+# after the last of them showed its windows) and prints, for each: the time from launch to its
+# windows shown (with their shapes), the CPU it used in that stretch, its voluntary wake-ups,
+# and its resident memory at the start and the end of the stretch and at its peak. Then the
+# ratios of the Linux clock to xclock. With STEP, it also prints every program's resident
+# memory (and the wineserver's, which keeps the Windows program's window regions) every STEP
+# seconds, to show whether it grows over a long run.
+#   bench/compare.sh [SECONDS [STEP]]      e.g. bench/compare.sh 600 60
+# QUORVEL_LINUX and QUORVEL_EXE name other builds of the two clocks, to compare them.
 set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds="${1:-60}"
+step="${2:-}"
 probe="$top/build/linux/launch_probe"
-for needed in "$probe" "$top/build/linux/quorvel" "$top/build/windows/Quorvel.exe"; do
+linux_clock="${QUORVEL_LINUX:-$top/build/linux/quorvel}"
+windows_clock="${QUORVEL_EXE:-$top/build/windows/Quorvel.exe}"
+for needed in "$probe" "$linux_clock" "$windows_clock"; do
   [ -x "$needed" ] || [ -f "$needed" ] || { echo "missing $needed: run make bench windows" >&2; exit 2; }
 done
 
@@ -28,7 +35,9 @@ trap cleanup EXIT
 exec 3>"$scratch/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+# A busy machine may take a while to start it.
+for _ in $(seq 300); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+[ -s "$scratch/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$scratch/display")"
 
 export WINEPREFIX="$scratch/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
@@ -38,8 +47,8 @@ wineboot -i >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 wineserver -w
 mkdir -p "$scratch/linux" "$scratch/windows"
-cp "$top/build/linux/quorvel" "$scratch/linux/"
-cp "$top/build/windows/Quorvel.exe" "$scratch/windows/"
+cp "$linux_clock" "$scratch/linux/quorvel"
+cp "$windows_clock" "$scratch/windows/Quorvel.exe"
 
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s + 0}'; }
 wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s + 0}'; }
@@ -63,6 +72,8 @@ launch_one xclock 1 0 - "$scratch" xclock -digital -update 1
 # oclock names no process id on its window; its class name stands in.
 launch_one oclock 1 1 oclock "$scratch" oclock
 
+# Start-up work, Wine's above all, is not what is measured.
+sleep 5
 declare -A cpu0 wake0 rss0
 for name in "${names[@]}"; do
   cpu0[$name]=$(cpu_ns "${pid[$name]}")
@@ -70,7 +81,25 @@ for name in "${names[@]}"; do
   rss0[$name]=$(status_kb "${pid[$name]}" VmRSS)
 done
 echo "Measuring for $seconds s..." >&2
-sleep "$seconds"
+if [ -n "$step" ]; then
+  server=""
+  for p in $(pgrep wineserver); do
+    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && server=$p
+  done
+  printf '%8s' seconds; printf ' %12s' "${names[@]}" wineserver; echo "   (resident kB)"
+  elapsed=0
+  while [ "$elapsed" -lt "$seconds" ]; do
+    pause=$(( step < seconds - elapsed ? step : seconds - elapsed ))
+    sleep "$pause"
+    elapsed=$(( elapsed + pause ))
+    printf '%8s' "$elapsed"
+    for name in "${names[@]}"; do printf ' %12s' "$(status_kb "${pid[$name]}" VmRSS)"; done
+    printf ' %12s\n' "$( [ -n "$server" ] && status_kb "$server" VmRSS)"
+  done
+  echo
+else
+  sleep "$seconds"
+fi
 
 declare -A cpu wake
 printf '%-12s %12s %12s %12s %12s %12s %12s\n' program launch_ms cpu_s wakeups rss_start_kb rss_end_kb rss_peak_kb

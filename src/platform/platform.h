@@ -250,7 +250,9 @@ class Toolkit {
   virtual RegionHandle CreatePolyPolygonRegion(const std::vector<RegionPoint>& points,
                                                const std::vector<std::int32_t>& counts) = 0;
 
-  // Dispatches every event already queued, then returns.
+  // Dispatches every event already queued, then returns. Events from outside the program
+  // (input, other programs) may be looked for at most a millisecond apart, which is the same as
+  // their arriving that much later; what the program's own operations queued is always there.
   virtual void DoEvents() = 0;
 
   // Screen and application.

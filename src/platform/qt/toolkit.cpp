@@ -4,9 +4,9 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
-#include <QTime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "platform/qt/picture_box.h"
 #include "platform/qt/popup_menu.h"
@@ -15,7 +15,34 @@
 
 namespace quorvel::qt {
 
-QtToolkit::QtToolkit() : metrics_(ScreenMetrics()), sessionEnd_([this] { EndSession(); }) {}
+namespace {
+
+// The text between the hour and the minute fields of the locale's time format, where it is one
+// character.
+std::string LocaleTimeSeparator() {
+  const QString format = QLocale::system().timeFormat(QLocale::ShortFormat);
+  qsizetype afterHour = -1;
+  for (qsizetype i = 0; i < format.size(); ++i) {
+    if (format[i] == u'h' || format[i] == u'H') {
+      afterHour = i + 1;
+    } else if (afterHour >= 0) {
+      break;
+    }
+  }
+  if (afterHour >= 0 && format.indexOf(u'm', afterHour) == afterHour + 1 &&
+      format[afterHour] != u'\'')
+    return QString(format[afterHour]).toStdString();
+  return ":";
+}
+
+}  // namespace
+
+// The locale comes from the environment the program was started with, so its separator is read
+// once.
+QtToolkit::QtToolkit()
+    : metrics_(ScreenMetrics()),
+      timeSeparator_(LocaleTimeSeparator()),
+      sessionEnd_([this] { EndSession(); }) {}
 
 QtToolkit::~QtToolkit() {
   // Windows unloaded from their own events wait for the event loop to delete them; there is
@@ -50,7 +77,15 @@ RegionHandle QtToolkit::CreatePolyPolygonRegion(const std::vector<RegionPoint>& 
   return regions_.Create(points, counts);
 }
 
-void QtToolkit::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+// What Qt posted, for the program's own operations among the rest, costs nothing to look for
+// and is always dispatched; the window system's events and the timers are looked for as
+// event_looks.h says.
+void QtToolkit::DoEvents() {
+  QCoreApplication::sendPostedEvents();
+  if (!looks_.Due(EventLooks::Clock::now())) return;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  looks_.Looked(EventLooks::Clock::now());
+}
 
 float QtToolkit::ScreenWidth() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -62,26 +97,12 @@ std::string QtToolkit::AppFolder() const {
 }
 
 LocalTime QtToolkit::Now() const {
-  const QTime now = QTime::currentTime();
-  return {now.hour(), now.minute(), now.second()};
-}
-
-std::string QtToolkit::TimeSeparator() const {
-  // The text between the hour and the minute fields of the locale's time format, where it is
-  // one character.
-  const QString format = QLocale::system().timeFormat(QLocale::ShortFormat);
-  qsizetype afterHour = -1;
-  for (qsizetype i = 0; i < format.size(); ++i) {
-    if (format[i] == u'h' || format[i] == u'H') {
-      afterHour = i + 1;
-    } else if (afterHour >= 0) {
-      break;
-    }
-  }
-  if (afterHour >= 0 && format.indexOf(u'm', afterHour) == afterHour + 1 &&
-      format[afterHour] != u'\'')
-    return QString(format[afterHour]).toStdString();
-  return ":";
+  // tzset looks at the zone again, so a change of the system's zone shows at the next pass.
+  tzset();
+  std::timespec now{};
+  std::tm local{};
+  if (clock_gettime(CLOCK_REALTIME, &now) != 0 || !localtime_r(&now.tv_sec, &local)) return {};
+  return {local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 std::string QtToolkit::ReadProfileText(const std::string& section, const std::string& key,

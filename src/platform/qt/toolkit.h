@@ -13,6 +13,7 @@
 
 #include <QPointer>
 
+#include "platform/event_looks.h"
 #include "platform/ini/profile_file.h"
 #include "platform/platform.h"
 #include "platform/qt/regions.h"
@@ -45,7 +46,7 @@ class QtToolkit : public Toolkit {
   char PathSeparator() const override { return '/'; }
   std::string AppTitle() const override { return "Quorvel"; }
   LocalTime Now() const override;
-  std::string TimeSeparator() const override;
+  std::string TimeSeparator() const override { return timeSeparator_; }
   std::string ReadProfileText(const std::string& section, const std::string& key,
                               const std::string& fallback, std::size_t capacity,
                               const std::string& path) override;
@@ -69,6 +70,8 @@ class QtToolkit : public Toolkit {
   void EndSession();
 
   Metrics metrics_;
+  std::string timeSeparator_;
+  EventLooks looks_;
   RegionTable regions_;
   QPointer<WindowWidget> main_;
   SessionEnd sessionEnd_;

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
+#include <xcb/xcb.h>
 #include <algorithm>
 
 #include "platform/qt/colours.h"
@@ -13,6 +15,13 @@ namespace quorvel::qt {
 namespace {
 
 constexpr float kDialogFontPoints = 8;
+
+// Qt sends its queued X requests when it paints or waits for an answer; a new shape alone would
+// wait in the queue.
+void SendQueuedRequests() {
+  if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+    xcb_flush(x11->connection());
+}
 
 }  // namespace
 
@@ -133,18 +142,19 @@ bool QtWindow::SetTopmost() {
   return true;
 }
 
-bool QtWindow::SetRegion(RegionHandle region, bool redraw) {
+// The shape goes to the native window alone, not to the widget, whose painting would then be
+// clipped to it: so the widget's kept picture holds its whole rectangle in the fill, and what a
+// new shape uncovers the X server exposes and Qt shows from that picture, with or without redraw,
+// and without painting anything again.
+bool QtWindow::SetRegion(RegionHandle region, bool /*redraw*/) {
   // The region belongs to the window from here on, even where it does not take.
   const std::optional<QRegion> shape = region ? regions_.Take(region) : QRegion();
   if (!widget_ || !shape) return false;
-  if (region) {
-    widget_->setMask(*shape);
-  } else {
-    widget_->clearMask();
-  }
-  // The X server changes the shape at once; what it uncovers must show the fill, not the old
-  // glyph.
-  if (redraw) widget_->update();
+  widget_->winId();  // a window not yet shown has no native window before this
+  QWindow* native = widget_->windowHandle();
+  if (!native) return false;
+  native->setMask(*shape);
+  SendQueuedRequests();
   return true;
 }
 

@@ -52,7 +52,9 @@ WindowWidget::WindowWidget(WindowKind kind, const Metrics& metrics, WindowEvents
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// The same colour again repaints nothing: a rendering sets the colour before every new shape.
 void WindowWidget::SetFill(const QColor& colour) {
+  if (colour == fill_) return;
   fill_ = colour;
   update();
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/queue_looks.h"
 #include "platform/win32/text.h"
 #include "platform/win32/toolkit.h"
 
@@ -21,8 +22,10 @@ HWND OwnerOf(Window* owner) {
 
 int Win32Toolkit::ShowMessageBox(const std::string& text, MessageButtons buttons) {
   const UINT style = buttons == MessageButtons::kYesNo ? MB_YESNO | MB_DEFBUTTON1 : MB_OK;
-  return MessageBoxW(nullptr, Widen(text).c_str(), Widen(AppTitle()).c_str(),
-                     style | MB_TASKMODAL | MB_SETFOREGROUND);
+  const int answer = MessageBoxW(nullptr, Widen(text).c_str(), Widen(AppTitle()).c_str(),
+                                 style | MB_TASKMODAL | MB_SETFOREGROUND);
+  NoteOwnMessages();
+  return answer;
 }
 
 std::optional<FontDialogAnswer> Win32Toolkit::RunFontDialog(Window* owner,
@@ -44,7 +47,9 @@ std::optional<FontDialogAnswer> Win32Toolkit::RunFontDialog(Window* owner,
   choose.rgbColors = ToColorRef(request.colour);
   choose.nSizeMin = request.minSize;
   choose.nSizeMax = request.maxSize;
-  if (!ChooseFontW(&choose)) return std::nullopt;
+  const BOOL chosen = ChooseFontW(&choose);
+  NoteOwnMessages();
+  if (!chosen) return std::nullopt;
 
   FontDialogAnswer answer;
   answer.faceName = Narrow(font.lfFaceName);
@@ -70,7 +75,9 @@ ColourDialogAnswer Win32Toolkit::RunColourDialog(Window* owner, Colour initial,
   choose.rgbResult = ToColorRef(initial);
   choose.lpCustColors = custom;
   choose.Flags = CC_RGBINIT;
-  if (ChooseColorW(&choose)) {
+  const BOOL chosen = ChooseColorW(&choose);
+  NoteOwnMessages();
+  if (chosen) {
     return {ColourDialogAnswer::kChosen, static_cast<Colour>(choose.rgbResult & 0x00FFFFFF)};
   }
   return {CommDlgExtendedError() != 0 ? ColourDialogAnswer::kFailed

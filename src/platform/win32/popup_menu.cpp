@@ -1,5 +1,6 @@
 #include "platform/win32/popup_menu.h"
 
+#include "platform/win32/queue_looks.h"
 #include "platform/win32/text.h"
 #include "platform/win32/window.h"
 
@@ -59,6 +60,7 @@ std::optional<int> Win32PopupMenu::Popup(Window& owner) {
       root_.get(), TPM_RETURNCMD | TPM_LEFTALIGN | TPM_LEFTBUTTON | TPM_NONOTIFY, cursor.x,
       cursor.y, hwnd, nullptr));
   PostMessageW(hwnd, WM_NULL, 0, 0);
+  NoteOwnMessages();
   if (chosen == 0) return std::nullopt;
   return static_cast<int>(chosen) - 1;
 }

@@ -16,9 +16,19 @@ void Win32Timer::SetInterval(int milliseconds) {
 
 void Win32Timer::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  // SetTimer on an existing id restarts it, so every start begins a full interval.
+  // SetTimer on an existing id restarts it, so every start begins a full interval; like a forms
+  // timer, one of interval 0 does not run. A stop only marks the timer, as every tick stops it
+  // and starts it again: the system timer is killed if it fires while stopped.
   if (enabled && interval_ > 0) {
     SetTimer(host_, id(), static_cast<UINT>(interval_), nullptr);
+  } else if (enabled) {
+    KillTimer(host_, id());
+  }
+}
+
+void Win32Timer::Fire() {
+  if (enabled_) {
+    events_.Timer();
   } else {
     KillTimer(host_, id());
   }

@@ -20,7 +20,7 @@ class Win32Timer : public Timer {
   void SetEnabled(bool enabled) override;
 
   // The host window's WM_TIMER with this timer's id lands here.
-  void Fire() { events_.Timer(); }
+  void Fire();
   UINT_PTR id() const { return reinterpret_cast<UINT_PTR>(this); }
 
  private:

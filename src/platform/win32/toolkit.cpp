@@ -6,6 +6,7 @@
 #include "platform/win32/move_loop.h"
 #include "platform/win32/picture_box.h"
 #include "platform/win32/popup_menu.h"
+#include "platform/win32/queue_looks.h"
 #include "platform/win32/text.h"
 #include "platform/win32/timer.h"
 
@@ -42,9 +43,8 @@ Win32Toolkit::~Win32Toolkit() {
 LRESULT CALLBACK Win32Toolkit::TimerHostProcedure(HWND hwnd, UINT message, WPARAM wParam,
                                                   LPARAM lParam) {
   if (message == WM_TIMER) {
-    // Timer ids are the timers' own addresses; a stopped timer's late message is dropped.
-    auto* timer = reinterpret_cast<Win32Timer*>(wParam);
-    if (timer && timer->Enabled()) timer->Fire();
+    // Timer ids are the timers' own addresses.
+    if (auto* timer = reinterpret_cast<Win32Timer*>(wParam)) timer->Fire();
     return 0;
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -104,6 +104,7 @@ void Win32Toolkit::DoEvents() {
                                            {WM_NCXBUTTONDBLCLK + 1, WM_KEYFIRST - 1},
                                            {WM_KEYLAST + 1, WM_MOUSEFIRST - 1},
                                            {WM_MOUSELAST + 1, 0xFFFFFFFF}};
+  if (!QueueLookDue()) return;
   const bool moving = SystemMoveRunning();
   const Range* first = moving ? std::begin(kAllButInput) : std::begin(kEverything);
   const Range* last = moving ? std::end(kAllButInput) : std::end(kEverything);
@@ -119,6 +120,7 @@ void Win32Toolkit::DoEvents() {
       DispatchMessageW(&msg);
     }
   }
+  QueueLooked();
 }
 
 float Win32Toolkit::ScreenWidth() const {
@@ -181,6 +183,7 @@ bool Win32Toolkit::GetDragFullWindows(std::int32_t& value) {
 void Win32Toolkit::SetDragFullWindows(std::int32_t on) {
   SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, static_cast<UINT>(on), nullptr,
                         SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
+  NoteOwnMessages();  // the change is announced to every window
 }
 
 void Win32Toolkit::EndProgram() { ExitProcess(0); }

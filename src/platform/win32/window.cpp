@@ -11,6 +11,7 @@
 
 #include "platform/win32/resources/resource_ids.h"
 #include "platform/win32/move_loop.h"
+#include "platform/win32/queue_looks.h"
 #include "platform/win32/text.h"
 
 namespace quorvel::win32 {
@@ -108,6 +109,7 @@ Win32Window::Win32Window(const Metrics& metrics, const WindowOptions& options,
                           Widen(options.caption).c_str(), Style(options.kind), 0, 0,
                           frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                           metrics_.instance, this);
+  NoteOwnMessages();
 }
 
 Win32Window::~Win32Window() { Unload(); }
@@ -117,6 +119,7 @@ void Win32Window::Unload() {
   HWND hwnd = std::exchange(hwnd_, nullptr);
   SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
   DestroyWindow(hwnd);
+  NoteOwnMessages();
 }
 
 int Win32Window::ToPixelsX(float twips) const {
@@ -145,6 +148,7 @@ void Win32Window::Place() {
   if (!hwnd_) return;
   SetWindowPos(hwnd_, nullptr, place_.x(), place_.y(), 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  NoteOwnMessages();
 }
 
 void Win32Window::SetLeft(float twips) {
@@ -169,6 +173,7 @@ void Win32Window::Resize() {
   if (!hwnd_) return;
   SetWindowPos(hwnd_, nullptr, 0, 0, ToPixelsX(width_), ToPixelsY(height_),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  NoteOwnMessages();
 }
 
 void Win32Window::SetWidth(float twips) {
@@ -181,33 +186,44 @@ void Win32Window::SetHeight(float twips) {
   Resize();
 }
 
+// The same colour again paints nothing: a rendering sets the colour before every new shape.
 void Win32Window::SetBackColor(Colour colour) {
+  if (colour == backColor_) return;
   backColor_ = colour;
   brush_ = UniqueBrush(CreateSolidBrush(ToColorRef(colour)));
   InvalidateRect(hwnd_, nullptr, TRUE);
+  NoteOwnMessages();
 }
 
 bool Win32Window::Visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
 
 void Win32Window::SetVisible(bool visible) {
-  if (!hwnd_) return;
+  if (!hwnd_ || Visible() == visible) return;
   // Showing a character never takes the focus from the window the user works in.
   ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
+  NoteOwnMessages();
 }
 
 void Win32Window::ZOrder() {
   if (!hwnd_) return;
   SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  NoteOwnMessages();
 }
 
 bool Win32Window::SetTopmost() {
-  return hwnd_ && SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0,
-                      SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW) != FALSE;
+  if (!hwnd_) return false;
+  const bool placed = SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0,
+                                   SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW) != FALSE;
+  NoteOwnMessages();
+  return placed;
 }
 
 bool Win32Window::SetRegion(RegionHandle region, bool redraw) {
   UniqueRegion owned(reinterpret_cast<HRGN>(region));
-  if (!hwnd_ || !SetWindowRgn(hwnd_, owned.get(), redraw ? TRUE : FALSE)) return false;
+  if (!hwnd_) return false;
+  const bool taken = SetWindowRgn(hwnd_, owned.get(), redraw ? TRUE : FALSE) != 0;
+  NoteOwnMessages();
+  if (!taken) return false;
   owned.release();  // the window owns it now
   return true;
 }
@@ -220,6 +236,7 @@ void Win32Window::SystemMove() {
   // The system's caption-drag loop; it returns once the button is up.
   SystemMoveScope moving;
   SendMessageW(hwnd_, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(cursor.x, cursor.y));
+  NoteOwnMessages();
 }
 
 void Win32Window::ShowModal() {
@@ -262,6 +279,7 @@ void Win32Window::ShowModal() {
   for (HWND other : disabled) {
     if (other != hwnd_ && IsWindow(other)) EnableWindow(other, TRUE);
   }
+  NoteOwnMessages();
 }
 
 void Win32Window::AddControls(const std::vector<DialogControl>& controls) {
@@ -322,6 +340,7 @@ void Win32Window::AddControls(const std::vector<DialogControl>& controls) {
     if (control.kind == DialogControl::kButton) ++id;
   }
   InvalidateRect(hwnd_, nullptr, TRUE);
+  NoteOwnMessages();
 }
 
 void Win32Window::Paint(HDC dc, const RECT& area) {
