@@ -50,8 +50,9 @@ mkdir -p "$scratch/linux" "$scratch/windows"
 cp "$linux_clock" "$scratch/linux/quorvel"
 cp "$windows_clock" "$scratch/windows/Quorvel.exe"
 
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s + 0}'; }
-wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s + 0}'; }
+# Whole numbers however large: awk would print a sum past 2^31 as 2.98546e+09.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f\n", s}'; }
+wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ {s += $2} END {printf "%.0f\n", s}'; }
 status_kb() { awk -v key="$2:" '$1 == key {print $2}' /proc/"$1"/status 2>/dev/null; }
 
 names=(quorvel Quorvel.exe xclock oclock)

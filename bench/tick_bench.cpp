@@ -2,20 +2,33 @@
 // ones digit has to be rendered again, on the fake toolkit and on the Linux toolkit.
 #include <benchmark/benchmark.h>
 
+#include <thread>
+
 #include "clock/program.h"
 #include "fake/fake_toolkit.h"
 #include "forms/frm_main.h"
+#include "platform/event_looks.h"
 #include "platform/qt/toolkit.h"
 
 namespace quorvel {
 namespace {
 
+// Ticks come 200 ms apart, so each one's first look for events is a real one (event_looks.h);
+// back to back they would find the last tick's look too recent. The wait is not timed.
+constexpr bool kSpaced = true;
+constexpr int kSpacedTicks = 2000;
+
 template <typename Toolkit>
-void Tick(benchmark::State& state, bool renderSecondsDigit) {
+void Tick(benchmark::State& state, bool renderSecondsDigit, bool spaced = false) {
   Toolkit toolkit;
   Program program(toolkit);
   program.Start();
   for (auto _ : state) {
+    if (spaced) {
+      state.PauseTiming();
+      std::this_thread::sleep_for(EventLooks::kInterval);
+      state.ResumeTiming();
+    }
     // The seconds' ones digit is due again, as it is once a second.
     if (renderSecondsDigit) program.state().CharShown[7].clear();
     program.frmMain().Timer();
@@ -24,13 +37,13 @@ void Tick(benchmark::State& state, bool renderSecondsDigit) {
 
 void FakeSteadyTick(benchmark::State& state) { Tick<fake::FakeToolkit>(state, false); }
 void FakeSecondsTick(benchmark::State& state) { Tick<fake::FakeToolkit>(state, true); }
-void QtSteadyTick(benchmark::State& state) { Tick<qt::QtToolkit>(state, false); }
-void QtSecondsTick(benchmark::State& state) { Tick<qt::QtToolkit>(state, true); }
+void QtSteadyTick(benchmark::State& state) { Tick<qt::QtToolkit>(state, false, kSpaced); }
+void QtSecondsTick(benchmark::State& state) { Tick<qt::QtToolkit>(state, true, kSpaced); }
 
 BENCHMARK(FakeSteadyTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FakeSecondsTick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(QtSteadyTick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(QtSecondsTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QtSteadyTick)->Unit(benchmark::kMicrosecond)->Iterations(kSpacedTicks);
+BENCHMARK(QtSecondsTick)->Unit(benchmark::kMicrosecond)->Iterations(kSpacedTicks);
 
 }  // namespace
 }  // namespace quorvel
