@@ -15,9 +15,6 @@
 namespace e2e {
 namespace {
 
-const char kDesktopKey[] = "HKCU\\Control Panel\\Desktop";
-const char kDragFullWindows[] = "DragFullWindows";
-
 // One run of the clock serves every test here: they only look at it. A run of the other
 // program ends it first, so that only one clock stands on the screen.
 class DefaultLayout : public ClockTest {

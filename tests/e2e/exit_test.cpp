@@ -11,9 +11,6 @@
 namespace e2e {
 namespace {
 
-const char kDesktopKey[] = "HKCU\\Control Panel\\Desktop";
-const char kDragFullWindows[] = "DragFullWindows";
-
 class EndTest : public InteractiveClockTest {
  protected:
   // Linux has no such setting: there the clock just starts.

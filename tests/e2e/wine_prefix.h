@@ -11,6 +11,10 @@
 
 namespace e2e {
 
+// Where Windows keeps its "show window contents while dragging" setting, which the clock turns on.
+inline constexpr char kDesktopKey[] = "HKCU\\Control Panel\\Desktop";
+inline constexpr char kDragFullWindows[] = "DragFullWindows";
+
 // A fresh 64-bit Wine prefix in a temporary folder, initialised once and shared by every run
 // of the clock; its programs show on the given X display.
 class WinePrefix {
