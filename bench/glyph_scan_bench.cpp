@@ -5,10 +5,11 @@
 
 #include <memory>
 
-#include "clock/glyph_scan.h"
-#include "clock/program.h"
-#include "clock/render.h"
-#include "forms/frm_main.h"
+#include "clock/clock.h"
+#include "clock/host_window.h"
+#include "clock/refresh.h"
+#include "core/default_layout.h"
+#include "core/glyph_scan.h"
 #include "platform/qt/toolkit.h"
 
 namespace quorvel {
@@ -17,27 +18,27 @@ namespace {
 // The Linux toolkit and a clock whose picture box holds the glyph of the given size.
 class PrintedGlyph {
  public:
-  explicit PrintedGlyph(float points) : program_(toolkit_) {
-    // The clock is not started here: its timer would render into the same picture mid-scan.
-    program_.frmMain().Timer1().SetEnabled(false);
-    PictureBox& picture = program_.frmMain().Picture2();
-    picture.Cls();
-    picture.SetFontBold(true);
-    picture.SetFontName("Times New Roman");
-    picture.SetFontSize(points);
+  explicit PrintedGlyph(float points) : clock_(toolkit_) {
+    // The clock is not started here: its timer would render into the same canvas mid-scan.
+    clock_.host().tickTimer().SetEnabled(false);
+    PictureBox& canvas = clock_.host().glyphCanvas();
+    canvas.Clear();
+    canvas.SetFontBold(true);
+    canvas.SetFontFace("Times New Roman");
+    canvas.SetFontSize(points);
     WindowOptions options;
     options.kind = WindowKind::kCharacter;
-    options.width = 5955;
-    options.height = 6120;
+    options.width = kCharacterWindowWidth;
+    options.height = kCharacterWindowHeight;
     owner_ = toolkit_.NewWindow(options, events_);
   }
   // Prints and scans as the clock does; the window takes the region so none is left over.
-  void MakeRegion() { owner_->SetRegion(MakeTextRegion(program_, "8"), false); }
-  PixelView Pixels() { return program_.frmMain().Picture2().Pixels(); }
+  void MakeRegion() { owner_->SetRegion(GlyphRegion(clock_, "8"), false); }
+  PixelView Pixels() { return clock_.host().glyphCanvas().Pixels(); }
 
  private:
   qt::QtToolkit toolkit_;
-  Program program_;
+  Clock clock_;
   WindowEvents events_;
   std::unique_ptr<Window> owner_;
 };
@@ -64,15 +65,15 @@ void ScanGlyph(benchmark::State& state) {
   const PixelView image = glyph.Pixels();
   std::size_t rectangles = 0;
   for (auto _ : state) {
-    GlyphPolygons polygons = ScanGlyph(image, [] {});
-    rectangles = polygons.counts.size();
-    benchmark::DoNotOptimize(polygons.points.data());
+    const Shape shape = ScanGlyph(image, [] {});
+    rectangles = shape.size();
+    benchmark::DoNotOptimize(shape.data());
   }
   state.counters["pixels"] = image.width * image.height;
   state.counters["rectangles"] = static_cast<double>(rectangles);
 }
 
-void MakeTextRegionWhole(benchmark::State& state) {
+void GlyphRegionWhole(benchmark::State& state) {
   PrintedGlyph glyph(static_cast<float>(state.range(0)));
   for (auto _ : state) glyph.MakeRegion();
   state.counters["pixels"] = glyph.Pixels().width * glyph.Pixels().height;
@@ -80,7 +81,7 @@ void MakeTextRegionWhole(benchmark::State& state) {
 
 BENCHMARK(ReadPixelsOnce)->Arg(8)->Arg(28)->Arg(72)->Arg(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScanGlyph)->Arg(8)->Arg(28)->Arg(72)->Arg(400)->Unit(benchmark::kMicrosecond);
-BENCHMARK(MakeTextRegionWhole)->Arg(8)->Arg(28)->Arg(72)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GlyphRegionWhole)->Arg(8)->Arg(28)->Arg(72)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quorvel

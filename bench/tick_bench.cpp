@@ -1,13 +1,13 @@
 // One tick of the clock: steady (nothing changed since the last pass) and one where the seconds'
-// ones digit has to be rendered again, on the fake toolkit and on the Linux toolkit.
+// ones digit has to be rendered again, on the headless toolkit and on the Linux toolkit.
 #include <benchmark/benchmark.h>
 
 #include <thread>
 
-#include "clock/program.h"
-#include "fake/fake_toolkit.h"
-#include "forms/frm_main.h"
+#include "clock/clock.h"
+#include "clock/host_window.h"
 #include "platform/event_looks.h"
+#include "platform/headless/headless_toolkit.h"
 #include "platform/qt/toolkit.h"
 
 namespace quorvel {
@@ -21,8 +21,8 @@ constexpr int kSpacedTicks = 2000;
 template <typename Toolkit>
 void Tick(benchmark::State& state, bool renderSecondsDigit, bool spaced = false) {
   Toolkit toolkit;
-  Program program(toolkit);
-  program.Start();
+  Clock clock(toolkit);
+  clock.Start();
   for (auto _ : state) {
     if (spaced) {
       state.PauseTiming();
@@ -30,18 +30,18 @@ void Tick(benchmark::State& state, bool renderSecondsDigit, bool spaced = false)
       state.ResumeTiming();
     }
     // The seconds' ones digit is due again, as it is once a second.
-    if (renderSecondsDigit) program.state().CharShown[7].clear();
-    program.frmMain().Timer();
+    if (renderSecondsDigit) clock.state().shownText[7].clear();
+    clock.host().Timer();
   }
 }
 
-void FakeSteadyTick(benchmark::State& state) { Tick<fake::FakeToolkit>(state, false); }
-void FakeSecondsTick(benchmark::State& state) { Tick<fake::FakeToolkit>(state, true); }
+void HeadlessSteadyTick(benchmark::State& state) { Tick<headless::HeadlessToolkit>(state, false); }
+void HeadlessSecondsTick(benchmark::State& state) { Tick<headless::HeadlessToolkit>(state, true); }
 void QtSteadyTick(benchmark::State& state) { Tick<qt::QtToolkit>(state, false, kSpaced); }
 void QtSecondsTick(benchmark::State& state) { Tick<qt::QtToolkit>(state, true, kSpaced); }
 
-BENCHMARK(FakeSteadyTick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FakeSecondsTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HeadlessSteadyTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HeadlessSecondsTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(QtSteadyTick)->Unit(benchmark::kMicrosecond)->Iterations(kSpacedTicks);
 BENCHMARK(QtSecondsTick)->Unit(benchmark::kMicrosecond)->Iterations(kSpacedTicks);
 

@@ -1,15 +1,15 @@
-// The fake toolkit with its settings file held as text and read and written by the Linux
+// The headless toolkit with its settings file held as text and read and written by the Linux
 // program's INI code, so a fuzzer can hand the clock any file without touching the disk.
 #pragma once
 
 #include <map>
 #include <string>
 
-#include "fake/fake_toolkit.h"
+#include "platform/headless/headless_toolkit.h"
 
 namespace quorvel::fuzz {
 
-class InMemorySettings : public fake::FakeToolkit {
+class InMemorySettings : public headless::HeadlessToolkit {
  public:
   explicit InMemorySettings(std::string content) : content_(std::move(content)) {}
 

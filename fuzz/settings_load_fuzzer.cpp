@@ -4,30 +4,35 @@
 #include <cstdlib>
 #include <string>
 
-#include "clock/exit_program.h"
-#include "clock/program.h"
-#include "forms/frm_hms.h"
-#include "forms/frm_main.h"
+#include "clock/character_window.h"
+#include "clock/clock.h"
+#include "clock/exit.h"
+#include "clock/host_window.h"
+#include "core/settings_schema.h"
 #include "in_memory_settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quorvel;
   fuzz::InMemorySettings toolkit(std::string(reinterpret_cast<const char*>(data), size));
   {
-    Program program(toolkit);
-    program.Start();
-    static_cast<fake::FakeWindow&>(program.CharWindows(3).window())
+    Clock clock(toolkit);
+    clock.Start();
+    static_cast<headless::HeadlessWindow&>(clock.character(3).window())
         .events()
         .MouseDown(kLeftButton, 0, 0, 0);
-    program.frmMain().Timer();
+    clock.host().Timer();
     try {
-      ExitProgram(program);
-    } catch (const fake::ProgramEnded&) {
+      ExitClock(clock);
+    } catch (const headless::ProgramEnded&) {
     }
   }
-  if (toolkit.written().size() != 84) std::abort();
-  for (const auto& [key, value] : toolkit.written()) {
-    if (toolkit.ReadProfileText("Setting", key, "", 4096, "") != value) std::abort();
+  const std::vector<std::string> keys = AllSettingKeys();
+  if (toolkit.written().size() != keys.size()) std::abort();
+  for (const std::string& key : keys) {
+    const auto written = toolkit.written().find(key);
+    if (written == toolkit.written().end()) std::abort();
+    if (toolkit.ReadProfileText(kSettingsSection, key, "", 4096, "") != written->second)
+      std::abort();
   }
   return 0;
 }

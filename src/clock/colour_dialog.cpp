@@ -2,20 +2,13 @@
 
 #include <vector>
 
-#include "clock/program.h"
+#include "clock/clock.h"
 
 namespace quorvel {
 
-Colour ShowColorDialog(Program& program, Window& owner, Colour initial) {
-  const std::vector<Colour> customColours(16, 0);
-  const ColourDialogAnswer answer =
-      program.toolkit().RunColourDialog(&owner, initial, customColours);
-  switch (answer.outcome) {
-    case ColourDialogAnswer::kChosen: return answer.colour;
-    case ColourDialogAnswer::kCancelled: return kColourCancelled;
-    case ColourDialogAnswer::kFailed: return kColourDialogFailed;
-  }
-  return kColourDialogFailed;
+ColourDialogAnswer ChooseColour(Clock& clock, Window& owner, Colour initial) {
+  const std::vector<Colour> customColours(16, kBlack);
+  return clock.toolkit().RunColourDialog(&owner, initial, customColours);
 }
 
 }  // namespace quorvel

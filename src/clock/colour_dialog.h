@@ -5,13 +5,9 @@
 
 namespace quorvel {
 
-class Program;
+class Clock;
 
-constexpr Colour kColourCancelled = -1;
-constexpr Colour kColourDialogFailed = -9;
-
-// The chosen colour, kColourCancelled or kColourDialogFailed. The dialog opens on the initial
-// colour with sixteen black custom colours every time.
-Colour ShowColorDialog(Program& program, Window& owner, Colour initial);
+// Opens on the initial colour with sixteen black custom colours, every time.
+ColourDialogAnswer ChooseColour(Clock& clock, Window& owner, Colour initial);
 
 }  // namespace quorvel

@@ -1,26 +1,17 @@
-// The font dialog for one character: preset with its font and colour, answering in the module's
-// Sel* fields.
+// The font dialog for one character, preset with its font and colour.
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include <optional>
 
+#include "core/character_style.h"
 #include "platform/platform.h"
 
 namespace quorvel {
 
-class Program;
+class Clock;
 
-constexpr int kFontChosen = 0;
-constexpr int kFontNotChosen = 1;
-
-// Points and the dialog's font height convert by the constant 0.75, whatever the screen.
-std::int32_t FontHeightFromSize(std::int32_t points);
-std::int32_t SizeFromFontHeight(std::int32_t height);
-
-// kFontChosen with SelFontName .. SelColor written, or kFontNotChosen (cancelled or failed) with
-// none of them touched.
-int ShowFontDialog(Program& program, Window& owner, const std::string& name, Colour colour,
-                   std::int32_t size, bool bold, bool italic, bool strikethrough, bool underline);
+// The font and colour the user chose, or none when the dialog was cancelled or failed. It
+// offers sizes from 8 to 72 points.
+std::optional<CharacterStyle> ChooseFont(Clock& clock, Window& owner, const CharacterStyle& current);
 
 }  // namespace quorvel

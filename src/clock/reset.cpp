@@ -1,49 +1,43 @@
 #include "clock/reset.h"
 
-#include "clock/default_layout.h"
+#include "clock/background_square.h"
+#include "clock/character_window.h"
+#include "clock/clock.h"
+#include "clock/context_menu.h"
+#include "clock/host_window.h"
 #include "clock/moves.h"
-#include "clock/program.h"
-#include "clock/render.h"
-#include "forms/frm_bg.h"
-#include "forms/frm_hms.h"
-#include "forms/frm_main.h"
-#include "forms/frm_menu.h"
+#include "clock/refresh.h"
+#include "core/settings_schema.h"
 
 namespace quorvel {
 
-void ResetToDefaults(Program& program) {
-  ModuleState& state = program.state();
-  Timer& timer = program.frmMain().Timer1();
+void ResetToDefaults(Clock& clock) {
+  ClockState& state = clock.state();
+  Timer& timer = clock.host().tickTimer();
   timer.SetEnabled(false);
 
-  state.ShowBackground = true;
-  program.frmMenu().SetMdisplaybChecked(true);
-  Window& background = program.frmBG().window();
-  const LayoutRow& square = kDefaultLayout[kBackgroundRow];
-  background.SetLeft(static_cast<float>(state.BaseX) + square.xOffset);
-  background.SetTop(square.y);
-  background.SetBackColor(square.colour);
+  state.backgroundShown = true;
+  clock.menu().SetBackgroundChecked(true);
+  Window& background = clock.background().window();
+  const BackgroundSettings square = DefaultBackgroundSettings(state.layoutOrigin);
+  background.SetLeft(square.left);
+  background.SetTop(square.top);
+  background.SetBackColour(square.colour);
 
   for (int i = 0; i < kCharacterCount; ++i) {
-    program.frmMenu().SetMdisplayChecked(i, true);
-    FrmHMS& character = program.CharWindows(i);
-    const LayoutRow& row = kDefaultLayout[i];
-    character.window().Move(static_cast<float>(state.BaseX) + row.xOffset, row.y);
-    character.nFontBold = kDefaultBold;
-    character.nFontItalic = false;
-    character.nFontName = kDefaultFontName;
-    character.nFontSize = row.size;
-    character.nFontStrikethrough = false;
-    character.nFontUnderline = false;
-    character.nColor = row.colour;
-    character.nDisplay = true;
-    state.CharShown[i].clear();
-    character.nIndex = i + 1;
+    clock.menu().SetCharacterChecked(i, true);
+    CharacterWindow& character = clock.character(i);
+    const CharacterSettings defaults = DefaultCharacterSettings(i, state.layoutOrigin);
+    character.window().Move(defaults.left, defaults.top);
+    character.style = defaults.style;
+    character.shown = true;
+    state.shownText[i].clear();
+    character.position = i;
   }
 
-  program.toolkit().DoEvents();
-  RefreshClock(program);
-  RaiseCharacters(program);
+  clock.toolkit().DoEvents();
+  Refresh(clock);
+  RaiseCharacters(clock);
   timer.SetEnabled(true);
 }
 

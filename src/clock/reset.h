@@ -4,8 +4,8 @@
 
 namespace quorvel {
 
-class Program;
+class Clock;
 
-void ResetToDefaults(Program& program);
+void ResetToDefaults(Clock& clock);
 
 }  // namespace quorvel

@@ -14,18 +14,16 @@ std::string CurrentPath(const Toolkit& toolkit) {
 
 }  // namespace
 
-std::string SettingsFilePath(const std::string& folder, char separator) {
-  if (!folder.empty() && folder.back() == separator) return folder + kSettingsFileName;
-  return folder + separator + kSettingsFileName;
+std::string ReadSetting(Toolkit& toolkit, const std::string& key) {
+  return toolkit.ReadProfileText(kSettingsSection, key, "", kReadBufferSize, CurrentPath(toolkit));
 }
 
-std::string ReadSetting(Toolkit& toolkit, const std::string& section, const std::string& key) {
-  return toolkit.ReadProfileText(section, key, "", kReadBufferSize, CurrentPath(toolkit));
+void WriteSetting(Toolkit& toolkit, const std::string& key, const std::string& value) {
+  toolkit.WriteProfileText(kSettingsSection, key, value, CurrentPath(toolkit));
 }
 
-void WriteSetting(Toolkit& toolkit, const std::string& section, const std::string& key,
-                  const std::string& value) {
-  toolkit.WriteProfileText(section, key, value, CurrentPath(toolkit));
+void WriteSettings(Toolkit& toolkit, const StoredValues& values) {
+  for (const auto& [key, value] : values) WriteSetting(toolkit, key, value);
 }
 
 SettingsSave::SettingsSave(Toolkit& toolkit) : toolkit_(toolkit) { toolkit_.HoldProfileWrites(); }

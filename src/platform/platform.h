@@ -1,40 +1,39 @@
-// The forms toolkit the clock stands on. The core (clock/, forms/) sees only this header; each
-// backend (win32/, qt/, and the fake in tests/) implements it. Operations are small and literal:
-// the backend carries them out, the core decides when and with what.
+// The toolkit the clock stands on. The clock (clock/) sees only this header and the core; each
+// backend (win32/, qt/, headless/) implements it. Operations are small and literal: the backend
+// carries them out, the clock decides when and with what.
 //
 // Units: window geometry is in twips (single precision), picture-box measures and pixels are in
-// pixels. Colours are 0x00BBGGRR. All text is UTF-8.
+// pixels, font sizes in points. Colours are 0x00BBGGRR. All text is UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/character_style.h"
+#include "core/colour.h"
+#include "core/local_time.h"
+#include "core/pixels.h"
+
 namespace quorvel {
 
-using Colour = std::int32_t;
-
-// A native region made by Toolkit::CreatePolyPolygonRegion; 0 means none. Once handed to a
-// window with Window::SetRegion it belongs to that window, which releases it when it gets its
-// next region or is destroyed.
+// A native region made by Toolkit::CreateRegion; 0 means none. Once handed to a window with
+// Window::SetRegion it belongs to that window, which releases it when it gets its next region
+// or is destroyed.
 using RegionHandle = std::uintptr_t;
 
-struct RegionPoint {
-  std::int32_t x;
-  std::int32_t y;
-  bool operator==(const RegionPoint& o) const { return x == o.x && y == o.y; }
-};
-
-// Mouse buttons and modifier bits as the forms report them.
+// Mouse buttons and modifier bits as windows report them.
 enum MouseButton : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 enum ModifierBit : int { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
 
 // Why the system asks a window to close.
 enum class UnloadReason { kSystemClose, kSessionEnd };
 
-// Events a window reports back to the form that owns it, synchronously, on the UI thread.
+// Events a window reports back to the part of the clock that owns it, synchronously, on the
+// user-interface thread.
 class WindowEvents {
  public:
   virtual ~WindowEvents() = default;
@@ -43,7 +42,7 @@ class WindowEvents {
     (void)button, (void)shift, (void)x, (void)y;
   }
   virtual void DblClick() {}
-  // The system asks the window to close (its close command, the end of the session). The form
+  // The system asks the window to close (its close command, the end of the session). The clock
   // runs its unload path; the backend destroys nothing by itself.
   virtual void CloseRequested(UnloadReason reason) { (void)reason; }
   // A push button inside the window was pressed; buttons are numbered from 1 in the order they
@@ -61,10 +60,9 @@ enum class WindowKind {
 struct WindowOptions {
   WindowKind kind = WindowKind::kMain;
   std::string caption;
-  Colour backColor = 0xFFFFFF;
-  float width = 0;   // twips: the outer size; for a dialog, its client area
+  Colour backColour = kWhite;
+  float width = 0;  // twips: the outer size; for a dialog, its client area
   float height = 0;
-  bool showInTaskbar = false;
 };
 
 class Window {
@@ -81,8 +79,8 @@ class Window {
   // Places the window in one operation; its size stays.
   virtual void Move(float left, float top) = 0;
 
-  virtual Colour BackColor() const = 0;
-  virtual void SetBackColor(Colour colour) = 0;  // fills the whole window
+  virtual Colour BackColour() const = 0;
+  virtual void SetBackColour(Colour colour) = 0;  // fills the whole window
 
   virtual bool Visible() const = 0;  // shown at this moment, whatever showed it
   virtual void SetVisible(bool visible) = 0;
@@ -116,46 +114,31 @@ class TimerEvents {
 class Timer {
  public:
   virtual ~Timer() = default;
-  virtual int Interval() const = 0;
-  virtual void SetInterval(int milliseconds) = 0;
   virtual bool Enabled() const = 0;
   // False stops the timer; True starts it with a full new interval.
   virtual void SetEnabled(bool enabled) = 0;
-};
-
-// Read access to the kept image of a picture box: row-major, `stride` pixels per row, each pixel
-// a colour value that compares equal exactly when the colours are equal.
-struct PixelView {
-  const std::uint32_t* data = nullptr;
-  int width = 0;
-  int height = 0;
-  int stride = 0;
-  std::uint32_t At(int x, int y) const { return data[static_cast<std::size_t>(y) * stride + x]; }
 };
 
 // An off-screen image measured in pixels, into which text is printed and read back.
 class PictureBox {
  public:
   virtual ~PictureBox() = default;
-  virtual void Cls() = 0;  // erase, print position to (0, 0)
-  virtual void SetFontName(const std::string& face) = 0;
+  virtual void Clear() = 0;  // erase, print position to (0, 0)
+  virtual void SetFontFace(const std::string& face) = 0;
   virtual void SetFontSize(float points) = 0;
   virtual void SetFontBold(bool on) = 0;
   virtual void SetFontItalic(bool on) = 0;
-  virtual void SetFontStrikethru(bool on) = 0;
+  virtual void SetFontStrikeout(bool on) = 0;
   virtual void SetFontUnderline(bool on) = 0;
   // Width and line height of the text in the current font, in pixels.
   virtual float TextWidth(const std::string& text) = 0;
   virtual float TextHeight(const std::string& text) = 0;
-  virtual float Width() const = 0;  // twips
-  virtual float Height() const = 0;
+  // The image's size in twips; it holds the whole pixels nearest to them.
   virtual void SetWidth(float twips) = 0;
   virtual void SetHeight(float twips) = 0;
-  virtual int ScaleWidth() const = 0;  // inner size, pixels
-  virtual int ScaleHeight() const = 0;
-  virtual void SetBackColor(Colour colour) = 0;  // fills the whole image
-  virtual void SetForeColor(Colour colour) = 0;
-  // Draws the text in ForeColor, its cell's top-left corner at the print position.
+  virtual void SetBackColour(Colour colour) = 0;  // fills the whole image
+  virtual void SetForeColour(Colour colour) = 0;
+  // Draws the text in the fore colour, its cell's top-left corner at the print position.
   virtual void Print(const std::string& text) = 0;
   virtual PixelView Pixels() const = 0;
 };
@@ -178,43 +161,21 @@ class PopupMenu {
 };
 
 enum class MessageButtons { kOk, kYesNo };
-constexpr int kAnswerOk = 1;
-constexpr int kAnswerYes = 6;
-constexpr int kAnswerNo = 7;
+enum class MessageAnswer { kOk, kYes, kNo };
 
-// What the font dialog is preset with and what it answers, in the dialog's own terms.
+// What the font dialog opens on: a character's font and colour (the face already cut to what
+// the dialog's field holds), and the sizes it offers, in points.
 struct FontDialogRequest {
-  std::string faceName;  // already cut to what the dialog's field holds
-  std::int32_t height = 0;
-  std::int32_t weight = 400;
-  bool italic = false;
-  bool underline = false;
-  bool strikeOut = false;
-  Colour colour = 0;
-  int minSize = 8;  // points
+  CharacterStyle preset;
+  int minSize = 8;
   int maxSize = 72;
 };
 
-struct FontDialogAnswer {
-  std::string faceName;
-  std::int32_t height = 0;
-  std::int32_t weight = 400;
-  bool italic = false;
-  bool underline = false;
-  bool strikeOut = false;
-  Colour colour = 0;
-};
-
-// The colour dialog's three outcomes.
+// The colour dialog's three outcomes; the colour means something only when one was chosen.
 struct ColourDialogAnswer {
-  enum Outcome { kChosen, kCancelled, kFailed } outcome = kCancelled;
+  enum class Outcome { kChosen, kCancelled, kFailed };
+  Outcome outcome = Outcome::kCancelled;
   Colour colour = 0;
-};
-
-struct LocalTime {
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
 };
 
 // The controls of a dialog window, placed in twips within its client area.
@@ -227,7 +188,7 @@ struct DialogControl {
   float fontSize = 0;
   bool fontBold = false;
   bool shiftJisCharset = false;
-  Colour colour = -1;  // lines: -1 is the system's window-text colour
+  std::optional<Colour> colour;  // lines: none is the system's window-text colour
   int lineWidth = 1;
   bool isDefault = false;
 };
@@ -237,18 +198,16 @@ class Toolkit {
   virtual ~Toolkit() = default;
 
   virtual std::unique_ptr<Window> NewWindow(const WindowOptions& options,
-                                               WindowEvents& events) = 0;
+                                            WindowEvents& events) = 0;
   // Fills a dialog window with its controls before it is shown.
   virtual void AddControls(Window& dialog, const std::vector<DialogControl>& controls) = 0;
-  virtual std::unique_ptr<Timer> NewTimer(int intervalMs, bool enabled,
-                                             TimerEvents& events) = 0;
+  virtual std::unique_ptr<Timer> NewTimer(int intervalMs, bool enabled, TimerEvents& events) = 0;
   virtual std::unique_ptr<PictureBox> NewPictureBox() = 0;
   virtual std::unique_ptr<PopupMenu> NewPopupMenu(const std::vector<MenuEntry>& entries) = 0;
 
-  // The union of polygons (counts[i] points each, taken in turn from points), winding fill.
-  // 0 when no region could be made.
-  virtual RegionHandle CreatePolyPolygonRegion(const std::vector<RegionPoint>& points,
-                                               const std::vector<std::int32_t>& counts) = 0;
+  // The union of the rectangles (those without area add nothing); 0 when no region could be
+  // made.
+  virtual RegionHandle CreateRegion(const Shape& shape) = 0;
 
   // Dispatches every event already queued, then returns. Events from outside the program
   // (input, other programs) may be looked for at most a millisecond apart, which is the same as
@@ -279,15 +238,16 @@ class Toolkit {
   virtual void HoldProfileWrites() {}
   virtual void ReleaseProfileWrites() {}
 
-  // The system-wide "show window contents while dragging" setting; false where the reading
-  // failed or the platform has none.
-  virtual bool GetDragFullWindows(std::int32_t& value) = 0;
+  // The system-wide "show window contents while dragging" setting (nonzero is on); none where
+  // the reading failed or the platform has none.
+  virtual std::optional<std::int32_t> DragFullWindows() = 0;
   virtual void SetDragFullWindows(std::int32_t on) = 0;
 
   // Modal dialogs. The owner may be null where none is named.
-  virtual int ShowMessageBox(const std::string& text, MessageButtons buttons) = 0;
-  virtual std::optional<FontDialogAnswer> RunFontDialog(Window* owner,
-                                                     const FontDialogRequest& request) = 0;
+  virtual MessageAnswer ShowMessageBox(const std::string& text, MessageButtons buttons) = 0;
+  // The font and colour the user chose, or none when the dialog was cancelled or failed.
+  virtual std::optional<CharacterStyle> RunFontDialog(Window* owner,
+                                                      const FontDialogRequest& request) = 0;
   virtual ColourDialogAnswer RunColourDialog(Window* owner, Colour initial,
                                           const std::vector<Colour>& customColours) = 0;
   // The text cut to at most `bytes` bytes of the code page the font dialog's face-name field is

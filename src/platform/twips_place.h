@@ -1,19 +1,9 @@
-// Twips to pixels for the backends, and a window's place kept in twips. No OS header: both
-// backends use it.
+// A window's place kept in twips. No OS header: both backends use it.
 #pragma once
 
-#include <algorithm>
-#include <cmath>
+#include "core/units.h"
 
 namespace quorvel {
-
-// Rounded to whole pixels, within a range no window system wraps (X coordinates are 16-bit).
-inline int TwipsToPixels(float twips, float twipsPerPixel) {
-  constexpr double kPixelLimit = 30000;
-  const double pixels = std::nearbyint(static_cast<double>(twips) / twipsPerPixel);
-  if (!std::isfinite(pixels)) return 0;
-  return static_cast<int>(std::clamp(pixels, -kPixelLimit, kPixelLimit));
-}
 
 // The twips the clock set, with the pixel place that stands for them, so values between pixels
 // survive a run; when the window system moves the window itself, its pixel place wins.

@@ -3,29 +3,29 @@
 namespace quorvel::testing {
 
 void ClockTest::Start() {
-  program = std::make_unique<Program>(toolkit);
-  program->Start();
+  clock = std::make_unique<Clock>(toolkit);
+  clock->Start();
 }
 
-fake::FakeWindow& ClockTest::CharacterWindow(int index) {
-  return static_cast<fake::FakeWindow&>(Character(index).window());
+headless::HeadlessWindow& ClockTest::CharacterOnScreen(int position) {
+  return static_cast<headless::HeadlessWindow&>(Character(position).window());
 }
 
-fake::FakeWindow& ClockTest::BackgroundWindow() {
-  return static_cast<fake::FakeWindow&>(program->frmBG().window());
+headless::HeadlessWindow& ClockTest::SquareOnScreen() {
+  return static_cast<headless::HeadlessWindow&>(clock->background().window());
 }
 
-fake::FakeTimer& ClockTest::Timer1() {
-  return static_cast<fake::FakeTimer&>(program->frmMain().Timer1());
+headless::HeadlessTimer& ClockTest::TickTimer() {
+  return static_cast<headless::HeadlessTimer&>(clock->host().tickTimer());
 }
 
-int ClockTest::IndexOf(const fake::FakeWindow* window) {
+int ClockTest::PositionOf(const headless::HeadlessWindow* window) {
   for (int i = 0; i < kCharacterCount; ++i) {
-    if (&CharacterWindow(i) == window) return i;
+    if (&CharacterOnScreen(i) == window) return i;
   }
   return -1;
 }
 
-void ClockTest::Tick() { ASSERT_TRUE(Timer1().Fire()) << "the clock timer is stopped"; }
+void ClockTest::Tick() { ASSERT_TRUE(TickTimer().Fire()) << "the clock timer is stopped"; }
 
 }  // namespace quorvel::testing

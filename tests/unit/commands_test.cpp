@@ -1,7 +1,7 @@
 // The context menu's commands: show and hide, reset, the about window and the exit that saves.
-#include "clock/exit_program.h"
+#include "clock/exit.h"
 #include "clock/reset.h"
-#include "forms/frm_version.h"
+#include "clock/about_window.h"
 #include "unit/clock_fixture.h"
 
 namespace quorvel::testing {
@@ -11,44 +11,81 @@ class CommandsTest : public ClockTest {
  protected:
   void Choose(int entry, int onCharacter = 0) {
     toolkit.menuChoices.push_back(entry);
-    CharacterWindow(onCharacter).events().MouseDown(kRightButton, 0, 0, 0);
+    CharacterOnScreen(onCharacter).events().MouseDown(kRightButton, 0, 0, 0);
   }
-  void ChooseDisplay(int index) { Choose(kMenuDisplayFirst + index); }
-  bool Ticked(int index) { return program->frmMenu().mdisplayChecked(index); }
+  void ChooseDisplay(int index) { Choose(kFirstCharacterItem + index); }
+  bool Ticked(int index) { return clock->menu().CharacterChecked(index); }
   // Runs the exit; the program ends by leaving with ProgramEnded.
   void Exit(int fromCharacter = 0) {
-    EXPECT_THROW(Choose(kMenuEnd, fromCharacter), fake::ProgramEnded);
+    EXPECT_THROW(Choose(kExitItem, fromCharacter), headless::ProgramEnded);
   }
   std::vector<std::string> WrittenKeys() {
     std::vector<std::string> keys;
     for (const std::string& write : toolkit.profileWrites) keys.push_back(write.substr(0, write.find('=')));
     return keys;
   }
-  std::string Stored(const std::string& key) { return toolkit.StoredSettings()[fake::LowerCase(key)]; }
+  std::string Stored(const std::string& key) { return toolkit.StoredSettings()[key]; }
 };
 
 TEST_F(CommandsTest, MenuOpensFromThePressedWindowWithTheClockPaused) {
   Start();
   bool ranDuringMenu = true;
-  toolkit.whileDialog = [&] { ranDuringMenu = Timer1().Enabled(); };
-  BackgroundWindow().events().MouseDown(kRightButton, kShiftMask, 0, 0);
-  EXPECT_EQ(toolkit.menuOwners, std::vector<const fake::FakeWindow*>{&BackgroundWindow()});
+  toolkit.whileDialog = [&] { ranDuringMenu = TickTimer().Enabled(); };
+  SquareOnScreen().events().MouseDown(kRightButton, kShiftMask, 0, 0);
+  EXPECT_EQ(toolkit.menuOwners, std::vector<const headless::HeadlessWindow*>{&SquareOnScreen()});
   EXPECT_FALSE(ranDuringMenu);
-  EXPECT_TRUE(Timer1().Enabled());
+  EXPECT_TRUE(TickTimer().Enabled());
   EXPECT_TRUE(toolkit.systemMoves.empty());
-  EXPECT_EQ(toolkit.zOrder.back(), &CharacterWindow(7));
+  EXPECT_EQ(toolkit.zOrder.back(), &CharacterOnScreen(7));
 }
 
-TEST_F(CommandsTest, MenuTreeHasItsCaptionsInOrder) {
+// What the user sees: the submenu "表示項目" holds one ticked item per character, named for
+// its place in the time, then the square; choosing an item acts on the window it names.
+TEST_F(CommandsTest, EachShowItemIsNamedForTheWindowItActsOn) {
+  toolkit.SetStored("DisplayB", "FALSE");
   Start();
-  const auto& entries = static_cast<fake::FakePopupMenu&>(program->frmMenu().mpop()).entries();
-  std::vector<std::string> captions;
-  for (const MenuEntry& e : entries) captions.push_back(std::to_string(e.level) + e.caption);
-  EXPECT_EQ(captions, (std::vector<std::string>{
-                          "1全て初期状態に戻す", "1-", "1表示項目", "2時（十の位）",
-                          "2時（一の位）", "2時間区切り１", "2分（十の位）", "2分（一の位）",
-                          "2時間区切り２", "2秒（十の位）", "2秒（一の位）", "2-", "2背景", "1-",
-                          "1バージョン情報", "1-", "1終了"}));
+  const char* const names[kCharacterCount] = {"時（十の位）", "時（一の位）", "時間区切り１",
+                                              "分（十の位）", "分（一の位）", "時間区切り２",
+                                              "秒（十の位）", "秒（一の位）"};
+  auto shownMenu = [&] {
+    toolkit.menuChoices.push_back(std::nullopt);
+    CharacterOnScreen(0).events().MouseDown(kRightButton, 0, 0, 0);
+    return toolkit.menusShown.back();
+  };
+  auto find = [](const std::vector<MenuEntry>& menu, const std::string& caption) {
+    for (std::size_t i = 0; i < menu.size(); ++i)
+      if (menu[i].caption == caption) return static_cast<int>(i);
+    return -1;
+  };
+  const std::vector<MenuEntry> menu = shownMenu();
+  const int submenu = find(menu, "表示項目");
+  ASSERT_GE(submenu, 0);
+  EXPECT_EQ(menu[submenu].level, 1);
+  for (int i = 0; i < kCharacterCount; ++i) {
+    SCOPED_TRACE(names[i]);
+    const int item = find(menu, names[i]);
+    ASSERT_GT(item, submenu);
+    EXPECT_EQ(menu[item].level, 2);
+    EXPECT_TRUE(menu[item].checked);
+    Choose(item);
+    EXPECT_FALSE(Character(i).shown);
+    EXPECT_FALSE(shownMenu()[item].checked);
+    Choose(item);
+    EXPECT_TRUE(Character(i).shown);
+  }
+  const int square = find(menu, "背景");
+  ASSERT_GT(square, find(menu, names[7]));
+  EXPECT_EQ(menu[square].level, 2);
+  EXPECT_FALSE(menu[square].checked);
+  Choose(square);
+  EXPECT_TRUE(clock->state().backgroundShown);
+  EXPECT_TRUE(shownMenu()[square].checked);
+  for (const char* command : {"全て初期状態に戻す", "バージョン情報", "終了"}) {
+    ASSERT_GE(find(menu, command), 0) << command;
+    EXPECT_EQ(menu[find(menu, command)].level, 1) << command;
+  }
+  EXPECT_LT(find(menu, "全て初期状態に戻す"), submenu);
+  EXPECT_LT(find(menu, "バージョン情報"), find(menu, "終了"));
 }
 
 TEST_F(CommandsTest, HidingTakesEffectAtTheNextTick) {
@@ -56,14 +93,14 @@ TEST_F(CommandsTest, HidingTakesEffectAtTheNextTick) {
   Tick();
   ChooseDisplay(4);
   EXPECT_FALSE(Ticked(4));
-  EXPECT_FALSE(Character(4).nDisplay);
-  EXPECT_TRUE(CharacterWindow(4).Visible()) << "not before the next tick";
+  EXPECT_FALSE(Character(4).shown);
+  EXPECT_TRUE(CharacterOnScreen(4).Visible()) << "not before the next tick";
   Tick();
-  EXPECT_FALSE(CharacterWindow(4).Visible());
+  EXPECT_FALSE(CharacterOnScreen(4).Visible());
   ChooseDisplay(4);
-  EXPECT_TRUE(Character(4).nDisplay);
+  EXPECT_TRUE(Character(4).shown);
   Tick();
-  EXPECT_TRUE(CharacterWindow(4).Visible());
+  EXPECT_TRUE(CharacterOnScreen(4).Visible());
 }
 
 TEST_F(CommandsTest, TheLastTickedCharacterCannotBeHidden) {
@@ -74,27 +111,27 @@ TEST_F(CommandsTest, TheLastTickedCharacterCannotBeHidden) {
   EXPECT_TRUE(toolkit.messages.empty());
   ChooseDisplay(0);  // the last one
   EXPECT_TRUE(Ticked(0));
-  EXPECT_TRUE(Character(0).nDisplay);
+  EXPECT_TRUE(Character(0).shown);
   EXPECT_EQ(toolkit.messages, std::vector<std::string>{"全てを非表示にすることはできません"});
   // The square does not count: it switches off and on freely.
-  Choose(kMenuDisplayBackground);
-  EXPECT_FALSE(program->state().ShowBackground);
-  EXPECT_FALSE(BackgroundWindow().Visible()) << "the square changes at once";
-  Choose(kMenuDisplayBackground);
-  EXPECT_TRUE(BackgroundWindow().Visible());
-  EXPECT_TRUE(program->frmMenu().mdisplaybChecked());
+  Choose(kBackgroundItem);
+  EXPECT_FALSE(clock->state().backgroundShown);
+  EXPECT_FALSE(SquareOnScreen().Visible()) << "the square changes at once";
+  Choose(kBackgroundItem);
+  EXPECT_TRUE(SquareOnScreen().Visible());
+  EXPECT_TRUE(clock->menu().BackgroundChecked());
 }
 
 TEST_F(CommandsTest, AllStoredHiddenThenShowingOneNeedsNoCount) {
   for (int i = 0; i < kCharacterCount; ++i) toolkit.SetStored("Display" + std::to_string(i), "FALSE");
   Start();
   Tick();
-  for (int i = 0; i < kCharacterCount; ++i) EXPECT_FALSE(CharacterWindow(i).Visible());
-  toolkit.menuChoices.push_back(kMenuDisplayFirst + 6);
-  BackgroundWindow().events().MouseDown(kRightButton, 0, 0, 0);
+  for (int i = 0; i < kCharacterCount; ++i) EXPECT_FALSE(CharacterOnScreen(i).Visible());
+  toolkit.menuChoices.push_back(kFirstCharacterItem + 6);
+  SquareOnScreen().events().MouseDown(kRightButton, 0, 0, 0);
   EXPECT_TRUE(Ticked(6));
   Tick();
-  EXPECT_TRUE(CharacterWindow(6).Visible());
+  EXPECT_TRUE(CharacterOnScreen(6).Visible());
   EXPECT_TRUE(toolkit.messages.empty());
 }
 
@@ -103,23 +140,23 @@ struct Snapshot {
   std::vector<std::string> lines;
   bool operator==(const Snapshot& o) const { return lines == o.lines; }
 };
-Snapshot Take(Program& p) {
+Snapshot Take(Clock& p) {
   Snapshot s;
   for (int i = 0; i < kCharacterCount; ++i) {
-    FrmHMS& c = p.CharWindows(i);
+    CharacterWindow& c = p.character(i);
     s.lines.push_back(std::to_string(c.window().Left()) + " " + std::to_string(c.window().Top()) +
-                      " " + c.nFontName + " " + std::to_string(c.nFontSize) +
-                      std::to_string(c.nFontBold) + std::to_string(c.nFontItalic) +
-                      std::to_string(c.nFontStrikethrough) + std::to_string(c.nFontUnderline) +
-                      " " + std::to_string(c.nColor) + std::to_string(c.nDisplay) +
-                      std::to_string(c.nIndex) + std::to_string(p.frmMenu().mdisplayChecked(i)) +
-                      std::to_string(c.window().Visible()) + std::to_string(c.window().BackColor()));
+                      " " + c.style.face + " " + std::to_string(c.style.size) +
+                      std::to_string(c.style.bold) + std::to_string(c.style.italic) +
+                      std::to_string(c.style.strikeout) + std::to_string(c.style.underline) +
+                      " " + std::to_string(c.style.colour) + std::to_string(c.shown) +
+                      std::to_string(c.position.value_or(-1)) + std::to_string(p.menu().CharacterChecked(i)) +
+                      std::to_string(c.window().Visible()) + std::to_string(c.window().BackColour()));
   }
-  Window& b = p.frmBG().window();
+  Window& b = p.background().window();
   s.lines.push_back(std::to_string(b.Left()) + " " + std::to_string(b.Top()) + " " +
-                    std::to_string(b.BackColor()) + std::to_string(b.Visible()) +
-                    std::to_string(p.state().ShowBackground) +
-                    std::to_string(p.frmMenu().mdisplaybChecked()));
+                    std::to_string(b.BackColour()) + std::to_string(b.Visible()) +
+                    std::to_string(p.state().backgroundShown) +
+                    std::to_string(p.menu().BackgroundChecked()));
   return s;
 }
 std::ostream& operator<<(std::ostream& out, const Snapshot& s) {
@@ -135,28 +172,28 @@ TEST_F(CommandsTest, ResetGivesTheStateOfAStartWithoutSettings) {
   toolkit.SetStored("ColorB", "255");
   Start();
   Tick();
-  toolkit.fontAnswers.push_back(FontDialogAnswer{"Arial", -40, 300, true, true, true, 0x00FF00});
-  CharacterWindow(1).events().DblClick();
-  CharacterWindow(7).moveByX = 900;
-  CharacterWindow(7).events().MouseDown(kLeftButton, kShiftMask, 0, 0);
+  toolkit.fontAnswers.push_back(CharacterStyle{"Arial", 30, true, true, true, true, 0x00FF00});
+  CharacterOnScreen(1).events().DblClick();
+  CharacterOnScreen(7).moveByX = 900;
+  CharacterOnScreen(7).events().MouseDown(kLeftButton, kShiftMask, 0, 0);
 
-  toolkit.messageAnswers.push_back(kAnswerNo);
-  const Snapshot changed = Take(*program);
-  Choose(kMenuReset);
-  EXPECT_EQ(Take(*program), changed) << "No changes nothing";
+  toolkit.messageAnswers.push_back(MessageAnswer::kNo);
+  const Snapshot changed = Take(*clock);
+  Choose(kResetItem);
+  EXPECT_EQ(Take(*clock), changed) << "No changes nothing";
   EXPECT_EQ(toolkit.messages.back(), "初期状態に戻して良いですか？");
 
-  toolkit.messageAnswers.push_back(kAnswerYes);
+  toolkit.messageAnswers.push_back(MessageAnswer::kYes);
   toolkit.profileWrites.clear();
-  Choose(kMenuReset);
+  Choose(kResetItem);
   EXPECT_TRUE(toolkit.profileWrites.empty()) << "nothing is written until the exit";
-  EXPECT_TRUE(Timer1().Enabled());
-  EXPECT_EQ(toolkit.picture->printed().back().font.faceName, "Times New Roman");
+  EXPECT_TRUE(TickTimer().Enabled());
+  EXPECT_EQ(toolkit.picture->printed().back().font.face, "Times New Roman");
 
-  fake::FakeToolkit fresh;
-  Program pristine(fresh);
+  headless::HeadlessToolkit fresh;
+  Clock pristine(fresh);
   pristine.Start();
-  EXPECT_EQ(Take(*program), Take(pristine));
+  EXPECT_EQ(Take(*clock), Take(pristine));
 }
 
 TEST_F(CommandsTest, ExitWritesAllEightyFourKeysInOrderThenPutsTheDragSettingBack) {
@@ -165,8 +202,8 @@ TEST_F(CommandsTest, ExitWritesAllEightyFourKeysInOrderThenPutsTheDragSettingBac
   toolkit.dragFullWindows = 0;
   Start();
   Tick();
-  BackgroundWindow().moveByX = -30;
-  BackgroundWindow().events().MouseDown(kLeftButton, kAltMask, 0, 0);
+  SquareOnScreen().moveByX = -30;
+  SquareOnScreen().events().MouseDown(kLeftButton, kAltMask, 0, 0);
   toolkit.profileWrites.clear();
   toolkit.journal.clear();
   Exit();
@@ -191,17 +228,17 @@ TEST_F(CommandsTest, ExitWritesAllEightyFourKeysInOrderThenPutsTheDragSettingBac
   EXPECT_EQ(Stored("Y0"), "-75");
   EXPECT_EQ(Stored("Bold0"), "TRUE");
   EXPECT_EQ(Stored("Size7"), "28");
-  for (int i = 0; i < kCharacterCount; ++i) EXPECT_TRUE(CharacterWindow(i).unloaded());
-  EXPECT_FALSE(Timer1().Enabled());
+  for (int i = 0; i < kCharacterCount; ++i) EXPECT_TRUE(CharacterOnScreen(i).unloaded());
+  EXPECT_FALSE(TickTimer().Enabled());
 }
 
 // A kill part way through the exit must find the old file, not the square and a few
 // characters saved over it.
 TEST_F(CommandsTest, ExitsWritesReachTheFileTogetherBeforeTheDragSettingGoesBack) {
   Start();
-  CharacterWindow(3).moveByX = 600;
-  CharacterWindow(3).events().MouseDown(kLeftButton, kShiftMask, 0, 0);
-  const std::string movedX3 = std::to_string(static_cast<int>(CharacterWindow(3).Left()));
+  CharacterOnScreen(3).moveByX = 600;
+  CharacterOnScreen(3).events().MouseDown(kLeftButton, kShiftMask, 0, 0);
+  const std::string movedX3 = std::to_string(static_cast<int>(CharacterOnScreen(3).Left()));
   const auto before = toolkit.files;
   int eventPointsWithTheFileChanged = 0;
   toolkit.onDoEvents = [&] { eventPointsWithTheFileChanged += toolkit.files != before; };
@@ -220,7 +257,7 @@ TEST_F(CommandsTest, ExitsWritesReachTheFileTogetherBeforeTheDragSettingGoesBack
 // exit again: the file still gets every key, in one write.
 TEST_F(CommandsTest, AnExitAskedForWhileTheExitSavesStillSavesEverything) {
   Start();
-  auto& main = static_cast<fake::FakeWindow&>(program->frmMain().window());
+  auto& main = static_cast<headless::HeadlessWindow&>(clock->host().window());
   int asked = 0;
   toolkit.onDoEvents = [&] {
     if (asked++ == kCharacterCount + 2) main.events().CloseRequested(UnloadReason::kSessionEnd);
@@ -237,47 +274,47 @@ TEST_F(CommandsTest, AnExitAskedForWhileTheExitSavesStillSavesEverything) {
 
 TEST_F(CommandsTest, WhatTheExitSavedTheNextStartRestores) {
   Start();
-  toolkit.fontAnswers.push_back(FontDialogAnswer{"Arial", -14, 400, true, false, true, 0x00AA00});
-  CharacterWindow(2).events().DblClick();
-  CharacterWindow(0).moveByX = 333.5f;
-  CharacterWindow(0).moveByY = -12;
-  CharacterWindow(0).events().MouseDown(kLeftButton, 0, 0, 0);
+  toolkit.fontAnswers.push_back(CharacterStyle{"Arial", 10, false, true, true, false, 0x00AA00});
+  CharacterOnScreen(2).events().DblClick();
+  CharacterOnScreen(0).moveByX = 333.5f;
+  CharacterOnScreen(0).moveByY = -12;
+  CharacterOnScreen(0).events().MouseDown(kLeftButton, 0, 0, 0);
   ChooseDisplay(6);
-  Choose(kMenuDisplayBackground);
-  toolkit.colourAnswers.push_back({ColourDialogAnswer::kChosen, 0x112233});
-  BackgroundWindow().events().DblClick();
+  Choose(kBackgroundItem);
+  toolkit.colourAnswers.push_back({ColourDialogAnswer::Outcome::kChosen, 0x112233});
+  SquareOnScreen().events().DblClick();
   Tick();
-  const Snapshot before = Take(*program);
+  const Snapshot before = Take(*clock);
   Exit();
 
-  fake::FakeToolkit next;
+  headless::HeadlessToolkit next;
   next.files = toolkit.files;
-  Program again(next);
+  Clock again(next);
   again.Start();
-  static_cast<fake::FakeTimer&>(again.frmMain().Timer1()).Fire();
+  static_cast<headless::HeadlessTimer&>(again.host().tickTimer()).Fire();
   EXPECT_EQ(Take(again), before);
 }
 
 TEST_F(CommandsTest, ClosingAnyWindowFromOutsideSavesLikeTheExit) {
   Start();
   toolkit.profileWrites.clear();
-  EXPECT_THROW(CharacterWindow(5).events().CloseRequested(UnloadReason::kSystemClose),
-               fake::ProgramEnded);
+  EXPECT_THROW(CharacterOnScreen(5).events().CloseRequested(UnloadReason::kSystemClose),
+               headless::ProgramEnded);
   EXPECT_EQ(toolkit.profileWrites.size(), 84u);
   toolkit.profileWrites.clear();
 
-  fake::FakeToolkit session;
-  Program clock(session);
-  clock.Start();
-  auto& main = static_cast<fake::FakeWindow&>(clock.frmMain().window());
-  EXPECT_THROW(main.events().CloseRequested(UnloadReason::kSessionEnd), fake::ProgramEnded);
+  headless::HeadlessToolkit session;
+  Clock sessionClock(session);
+  sessionClock.Start();
+  auto& main = static_cast<headless::HeadlessWindow&>(sessionClock.host().window());
+  EXPECT_THROW(main.events().CloseRequested(UnloadReason::kSessionEnd), headless::ProgramEnded);
   EXPECT_EQ(session.profileWrites.size(), 84u);
 }
 
 TEST_F(CommandsTest, AWindowThatIsNoneOfTheEightSavesNothing) {
   Start();
-  FrmHMS stray(*program);
-  ASSERT_EQ(stray.nIndex, 0);
+  CharacterWindow stray(*clock);
+  ASSERT_FALSE(stray.position.has_value());
   stray.Unload();
   EXPECT_TRUE(toolkit.profileWrites.empty());
 }
@@ -285,41 +322,55 @@ TEST_F(CommandsTest, AWindowThatIsNoneOfTheEightSavesNothing) {
 TEST_F(CommandsTest, AboutWindowKeepsTheClockRunningAndClosesWithOk) {
   Start();
   std::string caption;
+  std::vector<std::string> labels;
+  bool allInside = true;
   bool ranWhileOpen = false;
   bool closedByOk = false;
-  toolkit.whileModal = [&](fake::FakeWindow& about) {
+  toolkit.whileModal = [&](headless::HeadlessWindow& about) {
     caption = about.options().caption;
-    ranWhileOpen = Timer1().Enabled();
-    about.events().ButtonClick(1);
+    for (const DialogControl& control : about.controls()) {
+      if (control.kind == DialogControl::kLabel) labels.push_back(control.text);
+      // The rule's lines run past the edges on purpose; every other control starts inside the
+      // window, and the button the user presses lies wholly inside it.
+      if (control.kind == DialogControl::kLine) continue;
+      allInside &= control.left >= 0 && control.top >= 0 && control.left < about.Width() &&
+                   control.top < about.Height();
+      if (control.kind == DialogControl::kButton) {
+        allInside &= control.left + control.width <= about.Width() &&
+                     control.top + control.height <= about.Height();
+      }
+    }
+    ranWhileOpen = TickTimer().Enabled();
+    ASSERT_TRUE(about.PressButton("OK"));
     closedByOk = about.unloaded();
   };
-  Choose(kMenuVersion);
+  Choose(kAboutItem);
   EXPECT_EQ(caption, "バージョン情報");
+  EXPECT_EQ(labels, (std::vector<std::string>{"Quorvel", "Version 1.0.0",
+                                              "© 2026 Quorvel developers"}));
+  EXPECT_TRUE(allInside);
   EXPECT_TRUE(ranWhileOpen);
   EXPECT_TRUE(closedByOk);
-  EXPECT_TRUE(Timer1().Enabled());
-  EXPECT_EQ(program->OpenAboutWindow(), nullptr);
-  EXPECT_EQ(toolkit.controlsAdded,
-            (std::vector<std::string>{"OK", "", "Quorvel", "Version 1.0.0", "", "", "",
-                                      "© 2026 Quorvel developers"}));
+  EXPECT_TRUE(TickTimer().Enabled());
+  EXPECT_EQ(clock->OpenAboutWindow(), nullptr);
 
   bool closedByCloseButton = false;
-  toolkit.whileModal = [&](fake::FakeWindow& about) {
+  toolkit.whileModal = [&](headless::HeadlessWindow& about) {
     about.events().CloseRequested(UnloadReason::kSystemClose);
     closedByCloseButton = about.unloaded();
   };
-  Choose(kMenuVersion);
+  Choose(kAboutItem);
   EXPECT_TRUE(closedByCloseButton);
 }
 
 TEST_F(CommandsTest, ExitWithTheAboutWindowOpenUnloadsItFirst) {
   Start();
-  const fake::FakeWindow* about = nullptr;
-  toolkit.whileModal = [&](fake::FakeWindow& window) {
+  const headless::HeadlessWindow* about = nullptr;
+  toolkit.whileModal = [&](headless::HeadlessWindow& window) {
     about = &window;
     window.events().CloseRequested(UnloadReason::kSessionEnd);
   };
-  EXPECT_THROW(Choose(kMenuVersion), fake::ProgramEnded);
+  EXPECT_THROW(Choose(kAboutItem), headless::ProgramEnded);
   ASSERT_NE(about, nullptr);
   EXPECT_TRUE(about->unloaded());
   EXPECT_EQ(toolkit.profileWrites.size(), 84u);

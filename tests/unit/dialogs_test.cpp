@@ -1,6 +1,7 @@
 // Double-clicks: the font dialog of a character and the colour dialog of the square.
 #include "clock/colour_dialog.h"
 #include "clock/font_dialog.h"
+#include "core/font_units.h"
 #include "unit/clock_fixture.h"
 
 namespace quorvel::testing {
@@ -21,158 +22,159 @@ TEST(FontHeight, OutsizedStoredSizeStillGivesAHeight) {
   EXPECT_EQ(FontHeightFromSize(2147483647), 2147483647);
 }
 
+// A dialog that speaks LOGFONT weights gives bold for every weight but the regular one.
+TEST(FontWeight, AnyWeightButRegularIsBold) {
+  for (std::int32_t weight : {300, 600, 700, 900, 400}) {
+    EXPECT_EQ(BoldFromWeight(weight), weight != 400) << weight;
+  }
+  EXPECT_EQ(WeightFromBold(true), 700);
+  EXPECT_EQ(WeightFromBold(false), 400);
+}
+
 class DialogTest : public ClockTest {
  protected:
   void SetUp() override { Start(); }
-  FontDialogAnswer Answer(std::int32_t height, std::int32_t weight) {
-    FontDialogAnswer answer;
-    answer.faceName = "Arial";
-    answer.height = height;
-    answer.weight = weight;
+  CharacterStyle Answer(std::int32_t size, bool bold) {
+    CharacterStyle answer;
+    answer.face = "Arial";
+    answer.size = size;
+    answer.bold = bold;
     answer.italic = true;
     answer.underline = true;
-    answer.strikeOut = false;
+    answer.strikeout = false;
     answer.colour = 0x00FF00;
     return answer;
   }
   // Timer state seen while the dialog was open.
   bool timerRanDuringDialog = true;
   void WatchTimer() {
-    toolkit.whileDialog = [this] { timerRanDuringDialog = Timer1().Enabled(); };
+    toolkit.whileDialog = [this] { timerRanDuringDialog = TickTimer().Enabled(); };
   }
 };
 
 TEST_F(DialogTest, FontDialogOpensWithTheCharactersFont) {
-  FrmHMS& c = Character(3);
-  c.nFontName = "Georgia";
-  c.nFontSize = 12;
-  c.nFontBold = false;
-  c.nFontItalic = true;
-  c.nFontStrikethrough = true;
-  c.nFontUnderline = false;
-  c.nColor = 0x123456;
-  CharacterWindow(3).events().DblClick();
+  CharacterWindow& c = Character(3);
+  c.style.face = "Georgia";
+  c.style.size = 12;
+  c.style.bold = false;
+  c.style.italic = true;
+  c.style.strikeout = true;
+  c.style.underline = false;
+  c.style.colour = 0x123456;
+  CharacterOnScreen(3).events().DblClick();
   ASSERT_EQ(toolkit.fontRequests.size(), 1u);
   const FontDialogRequest& r = toolkit.fontRequests[0];
-  EXPECT_EQ(r.faceName, "Georgia");
-  EXPECT_EQ(r.height, 16);
-  EXPECT_EQ(r.weight, 400);
-  EXPECT_TRUE(r.italic);
-  EXPECT_TRUE(r.strikeOut);
-  EXPECT_FALSE(r.underline);
-  EXPECT_EQ(r.colour, 0x123456);
+  EXPECT_EQ(r.preset.face, "Georgia");
+  EXPECT_EQ(r.preset.size, 12);
+  EXPECT_FALSE(r.preset.bold);
+  EXPECT_TRUE(r.preset.italic);
+  EXPECT_TRUE(r.preset.strikeout);
+  EXPECT_FALSE(r.preset.underline);
+  EXPECT_EQ(r.preset.colour, 0x123456);
   EXPECT_EQ(r.minSize, 8);
   EXPECT_EQ(r.maxSize, 72);
 
-  Character(3).nFontBold = true;
-  Character(3).nFontSize = 100;  // beyond what the dialog offers, passed all the same
-  CharacterWindow(3).events().DblClick();
-  EXPECT_EQ(toolkit.fontRequests[1].weight, 700);
-  EXPECT_EQ(toolkit.fontRequests[1].height, 133);
+  Character(3).style.bold = true;
+  Character(3).style.size = 100;  // beyond what the dialog offers, passed all the same
+  CharacterOnScreen(3).events().DblClick();
+  EXPECT_TRUE(toolkit.fontRequests[1].preset.bold);
+  EXPECT_EQ(toolkit.fontRequests[1].preset.size, 100);
 }
 
 TEST_F(DialogTest, LongFaceNameIsCutToTheDialogsField) {
-  Character(0).nFontName = std::string(40, 'F');
-  CharacterWindow(0).events().DblClick();
-  EXPECT_EQ(toolkit.fontRequests.at(0).faceName, std::string(31, 'F'));
+  Character(0).style.face = std::string(40, 'F');
+  CharacterOnScreen(0).events().DblClick();
+  EXPECT_EQ(toolkit.fontRequests.at(0).preset.face, std::string(31, 'F'));
 }
 
 TEST_F(DialogTest, ConfirmedFontIsRenderedAtOnceOnThatCharacterOnly) {
   WatchTimer();
-  toolkit.fontAnswers.push_back(Answer(-18, 700));
+  toolkit.fontAnswers.push_back(Answer(14, true));
   const std::size_t before = toolkit.regionsSetOn.size();
-  CharacterWindow(5).events().DblClick();
-  FrmHMS& c = Character(5);
-  EXPECT_EQ(c.nFontName, "Arial");
-  EXPECT_EQ(c.nFontSize, 14);
-  EXPECT_TRUE(c.nFontBold);
-  EXPECT_TRUE(c.nFontItalic);
-  EXPECT_TRUE(c.nFontUnderline);
-  EXPECT_FALSE(c.nFontStrikethrough);
-  EXPECT_EQ(c.nColor, 0x00FF00);
+  CharacterOnScreen(5).events().DblClick();
+  CharacterWindow& c = Character(5);
+  EXPECT_EQ(c.style.face, "Arial");
+  EXPECT_EQ(c.style.size, 14);
+  EXPECT_TRUE(c.style.bold);
+  EXPECT_TRUE(c.style.italic);
+  EXPECT_TRUE(c.style.underline);
+  EXPECT_FALSE(c.style.strikeout);
+  EXPECT_EQ(c.style.colour, 0x00FF00);
   ASSERT_EQ(toolkit.regionsSetOn.size(), before + 1);
-  EXPECT_EQ(toolkit.regionsSetOn.back(), &CharacterWindow(5));
-  EXPECT_EQ(CharacterWindow(5).BackColor(), 0x00FF00);
-  EXPECT_EQ(toolkit.picture->printed().back().font.faceName, "Arial");
+  EXPECT_EQ(toolkit.regionsSetOn.back(), &CharacterOnScreen(5));
+  EXPECT_EQ(CharacterOnScreen(5).BackColour(), 0x00FF00);
+  EXPECT_EQ(toolkit.picture->printed().back().font.face, "Arial");
   EXPECT_FALSE(timerRanDuringDialog);
-  EXPECT_TRUE(Timer1().Enabled());
-  EXPECT_EQ(Character(4).nFontName, "Times New Roman");
-}
-
-TEST_F(DialogTest, AnyWeightButRegularComesBackBold) {
-  for (std::int32_t weight : {300, 600, 700, 900, 400}) {
-    toolkit.fontAnswers.push_back(Answer(-16, weight));
-    CharacterWindow(1).events().DblClick();
-    EXPECT_EQ(Character(1).nFontBold, weight != 400) << weight;
-  }
+  EXPECT_TRUE(TickTimer().Enabled());
+  EXPECT_EQ(Character(4).style.face, "Times New Roman");
 }
 
 TEST_F(DialogTest, CancelledFontDialogChangesNothing) {
   WatchTimer();
-  FrmHMS& c = Character(2);
-  c.nFontName = "Verdana";
-  c.nFontSize = 33;
-  c.nFontItalic = true;
-  c.nColor = 0x0F0F0F;
+  CharacterWindow& c = Character(2);
+  c.style.face = "Verdana";
+  c.style.size = 33;
+  c.style.italic = true;
+  c.style.colour = 0x0F0F0F;
   struct Font {
     std::string name;
     std::int32_t size;
     bool bold, italic, strike, underline;
     Colour colour;
-  } const before{c.nFontName, c.nFontSize, c.nFontBold, c.nFontItalic, c.nFontStrikethrough,
-                 c.nFontUnderline, c.nColor};
+  } const before{c.style.face, c.style.size, c.style.bold, c.style.italic, c.style.strikeout,
+                 c.style.underline, c.style.colour};
   const std::size_t renders = toolkit.regionsSetOn.size();
   toolkit.fontAnswers.push_back(std::nullopt);
-  toolkit.Raise(&BackgroundWindow());
-  CharacterWindow(2).events().DblClick();
-  EXPECT_EQ(c.nFontName, before.name);
-  EXPECT_EQ(c.nFontSize, before.size);
-  EXPECT_EQ(c.nFontBold, before.bold);
-  EXPECT_EQ(c.nFontItalic, before.italic);
-  EXPECT_EQ(c.nFontStrikethrough, before.strike);
-  EXPECT_EQ(c.nFontUnderline, before.underline);
-  EXPECT_EQ(c.nColor, before.colour);
+  toolkit.Raise(&SquareOnScreen());
+  CharacterOnScreen(2).events().DblClick();
+  EXPECT_EQ(c.style.face, before.name);
+  EXPECT_EQ(c.style.size, before.size);
+  EXPECT_EQ(c.style.bold, before.bold);
+  EXPECT_EQ(c.style.italic, before.italic);
+  EXPECT_EQ(c.style.strikeout, before.strike);
+  EXPECT_EQ(c.style.underline, before.underline);
+  EXPECT_EQ(c.style.colour, before.colour);
   EXPECT_EQ(toolkit.regionsSetOn.size(), renders);
   EXPECT_FALSE(timerRanDuringDialog);
-  EXPECT_TRUE(Timer1().Enabled());
-  EXPECT_EQ(toolkit.zOrder.back(), &CharacterWindow(7));
+  EXPECT_TRUE(TickTimer().Enabled());
+  EXPECT_EQ(toolkit.zOrder.back(), &CharacterOnScreen(7));
 }
 
 TEST_F(DialogTest, ColourDialogOpensOnTheSquaresColourWithBlackCustomColours) {
   WatchTimer();
-  BackgroundWindow().SetBackColor(0x336699);
-  toolkit.colourAnswers.push_back({ColourDialogAnswer::kChosen, 0x0000FF});
-  BackgroundWindow().events().DblClick();
+  SquareOnScreen().SetBackColour(0x336699);
+  toolkit.colourAnswers.push_back({ColourDialogAnswer::Outcome::kChosen, 0x0000FF});
+  SquareOnScreen().events().DblClick();
   ASSERT_EQ(toolkit.colourRequests.size(), 1u);
   EXPECT_EQ(toolkit.colourRequests[0].first, 0x336699);
   EXPECT_EQ(toolkit.colourRequests[0].second, std::vector<Colour>(16, 0));
-  EXPECT_EQ(BackgroundWindow().BackColor(), 0x0000FF);
-  EXPECT_EQ(program->state().SelColor, 0x0000FF);
+  EXPECT_EQ(SquareOnScreen().BackColour(), 0x0000FF);
   EXPECT_FALSE(timerRanDuringDialog);
-  EXPECT_TRUE(Timer1().Enabled());
+  EXPECT_TRUE(TickTimer().Enabled());
 }
 
+// A cancelled or failed dialog leaves the square's colour, whatever colour the answer carries.
 TEST_F(DialogTest, ColourDialogOutcomes) {
+  using Outcome = ColourDialogAnswer::Outcome;
   struct Case {
     ColourDialogAnswer answer;
-    Colour selColor, backColor;
+    Colour squareAfter;
   } cases[] = {
-      {{ColourDialogAnswer::kChosen, 8421504}, 8421504, 8421504},  // the same colour again
-      {{ColourDialogAnswer::kChosen, 0}, 0, 0},
-      {{ColourDialogAnswer::kCancelled, 0}, -1, 0},
-      {{ColourDialogAnswer::kFailed, 0}, -9, 0},
+      {{Outcome::kChosen, 8421504}, 8421504},  // the same colour again
+      {{Outcome::kChosen, 0}, 0},
+      {{Outcome::kCancelled, 0x00FF00}, 0},
+      {{Outcome::kFailed, 0x0000FF}, 0},
   };
   for (const Case& c : cases) {
     toolkit.colourAnswers.push_back(c.answer);
-    toolkit.Raise(&BackgroundWindow());
-    BackgroundWindow().events().DblClick();
-    EXPECT_EQ(program->state().SelColor, c.selColor);
-    EXPECT_EQ(BackgroundWindow().BackColor(), c.backColor);
-    EXPECT_TRUE(Timer1().Enabled());
-    EXPECT_EQ(toolkit.zOrder.back(), &CharacterWindow(7));
+    toolkit.Raise(&SquareOnScreen());
+    SquareOnScreen().events().DblClick();
+    EXPECT_EQ(SquareOnScreen().BackColour(), c.squareAfter);
+    EXPECT_TRUE(TickTimer().Enabled());
+    EXPECT_EQ(toolkit.zOrder.back(), &CharacterOnScreen(7));
   }
   for (int i = 0; i < kCharacterCount; ++i) {
-    EXPECT_EQ(CharacterWindow(i).BackColor(), Character(i).nColor) << i;
+    EXPECT_EQ(CharacterOnScreen(i).BackColour(), Character(i).style.colour) << i;
   }
 }
 

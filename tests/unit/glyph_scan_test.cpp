@@ -1,8 +1,13 @@
-#include "clock/glyph_scan.h"
+#include "core/glyph_scan.h"
 
 #include <gtest/gtest.h>
 
 namespace quorvel {
+
+void PrintTo(const PixelRect& r, std::ostream* out) {
+  *out << "(" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
+}
+
 namespace {
 
 // An image drawn with '#' for black and '.' for white.
@@ -18,22 +23,13 @@ struct DrawnImage {
   int width = 0, height = 0;
 };
 
-using Rect = std::array<RegionPoint, 4>;
+using Rect = PixelRect;
 
-Rect R(int left, int top, int right, int bottom) {
-  return {{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
-}
+Rect R(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
 
-std::vector<Rect> Rects(const GlyphPolygons& polygons) {
-  std::vector<Rect> out;
-  for (std::size_t i = 0; i + 3 < polygons.points.size(); i += 4) {
-    out.push_back({polygons.points[i], polygons.points[i + 1], polygons.points[i + 2],
-                   polygons.points[i + 3]});
-  }
-  return out;
-}
+const Shape& Rects(const Shape& shape) { return shape; }
 
-GlyphPolygons Scan(const DrawnImage& image) { return ScanGlyph(image.View(), [] {}); }
+Shape Scan(const DrawnImage& image) { return ScanGlyph(image.View(), [] {}); }
 
 TEST(ScanGlyph, RowGivesOneRectanglePerRunAfterTheZeroWidthFirst) {
   DrawnImage image({
@@ -42,9 +38,7 @@ TEST(ScanGlyph, RowGivesOneRectanglePerRunAfterTheZeroWidthFirst) {
       "....",
       ".##.",
   });
-  GlyphPolygons polygons = Scan(image);
-  EXPECT_EQ(Rects(polygons), (std::vector<Rect>{R(0, 0, 0, 1), R(1, 3, 3, 4)}));
-  EXPECT_EQ(polygons.counts, (std::vector<std::int32_t>{4, 4}));
+  EXPECT_EQ(Rects(Scan(image)), (std::vector<Rect>{R(0, 0, 0, 1), R(1, 3, 3, 4)}));
 }
 
 TEST(ScanGlyph, SeveralRunsInOneRowAndAcrossRows) {
@@ -66,9 +60,7 @@ TEST(ScanGlyph, RunReachingTheRightEdgeClosesThere) {
 
 TEST(ScanGlyph, ImageWithoutGlyphGivesOnlyTheEmptyRectangle) {
   DrawnImage image({"......", "......"});
-  GlyphPolygons polygons = Scan(image);
-  EXPECT_EQ(Rects(polygons), (std::vector<Rect>{R(0, 0, 0, 1)}));
-  EXPECT_EQ(polygons.points.size(), 4u);
+  EXPECT_EQ(Rects(Scan(image)), (std::vector<Rect>{R(0, 0, 0, 1)}));
 }
 
 TEST(ScanGlyph, GlyphCoveringTheCornerMakesTheWhiteTheShape) {
@@ -110,12 +102,9 @@ namespace quorvel {
 namespace {
 
 // The rules spelled out one pixel at a time, to hold the scan to on images of every kind.
-GlyphPolygons PixelByPixel(const PixelView& image) {
-  GlyphPolygons out;
-  auto close = [&](int s, int e, int y) {
-    out.points.insert(out.points.end(), {{s, y}, {e, y}, {e, y + 1}, {s, y + 1}});
-    out.counts.push_back(4);
-  };
+Shape PixelByPixel(const PixelView& image) {
+  Shape out;
+  auto close = [&](int s, int e, int y) { out.push_back({s, y, e, y + 1}); };
   const std::uint32_t reference = image.At(0, 0);
   int start = 0;
   for (int y = 0; y < image.height; ++y) {
@@ -148,11 +137,9 @@ TEST(ScanGlyph, AgreesWithThePixelByPixelRulesOnRandomImages) {
       if (r % 4 < density) p = (r % 17 == 0) ? 0x808080 : 0;
     }
     const PixelView view{pixels.data(), width, height, stride};
-    const GlyphPolygons expected = PixelByPixel(view);
-    const GlyphPolygons scanned = ScanGlyph(view, [] {});
-    ASSERT_EQ(scanned.points, expected.points) << "round " << round << ", " << width << " x "
-                                               << height;
-    ASSERT_EQ(scanned.counts, expected.counts) << "round " << round;
+    const Shape expected = PixelByPixel(view);
+    const Shape scanned = ScanGlyph(view, [] {});
+    ASSERT_EQ(scanned, expected) << "round " << round << ", " << width << " x " << height;
   }
 }
 

@@ -14,10 +14,10 @@ constexpr int kWarmUpPasses = 600;  // two minutes: every glyph has been drawn b
 
 // Digits and separators of different sizes and shapes, several runs to a row, so that every
 // change asks for another image size and another region.
-void DrawGlyphs(fake::FakeToolkit& toolkit) {
+void DrawGlyphs(headless::HeadlessToolkit& toolkit) {
   const std::string texts = "0123456789:.";
   for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
-    fake::Glyph glyph{3 + i % 5, 5 + i % 4, {}};
+    headless::Glyph glyph{3 + i % 5, 5 + i % 4, {}};
     for (int y = 0; y < glyph.cellHeight; ++y) {
       std::string row(glyph.cellWidth, '.');
       for (int x = 0; x < glyph.cellWidth; ++x) {
@@ -31,7 +31,7 @@ void DrawGlyphs(fake::FakeToolkit& toolkit) {
 
 // Each pass moves the time on by an hour, a minute and a second, so every digit changes on
 // every pass or every few; the user's separator switches every seventh pass.
-void SetFastTime(fake::FakeToolkit& toolkit, int pass) {
+void SetFastTime(headless::HeadlessToolkit& toolkit, int pass) {
   const int seconds = pass * 3661 % (24 * 3600);
   toolkit.now = {seconds / 3600, seconds / 60 % 60, seconds % 60};
   toolkit.timeSeparator = pass / 7 % 2 ? "." : ":";
@@ -73,7 +73,7 @@ TEST_F(LongRun, AnHourOfFastTicksLeavesNothingPilingUp) {
   for (int pass = 1; pass <= kPassesInAnHour; ++pass) {
     SetFastTime(toolkit, pass);
     Tick();
-    for (const fake::FakeWindow* window : toolkit.regionsSetOn) ++renders.at(IndexOf(window));
+    for (const headless::HeadlessWindow* window : toolkit.regionsSetOn) ++renders.at(PositionOf(window));
     toolkit.regionsSetOn.clear();
     if (pass == kWarmUpPasses) afterWarmUp = Count();
     if (pass > kWarmUpPasses && pass % kWarmUpPasses == 0) {

@@ -25,8 +25,8 @@ class ManipulationTest : public ClockTest {
   std::vector<Place> Places() {
     std::vector<Place> places;
     for (int i = 0; i < kCharacterCount; ++i)
-      places.push_back({CharacterWindow(i).Left(), CharacterWindow(i).Top()});
-    places.push_back({BackgroundWindow().Left(), BackgroundWindow().Top()});
+      places.push_back({CharacterOnScreen(i).Left(), CharacterOnScreen(i).Top()});
+    places.push_back({SquareOnScreen().Left(), SquareOnScreen().Top()});
     return places;
   }
   static std::vector<Place> Shifted(std::vector<Place> places, float dx, float dy) {
@@ -35,11 +35,11 @@ class ManipulationTest : public ClockTest {
   }
   void ExpectCharactersAboveSquareSevenUppermost() {
     const auto& z = toolkit.zOrder;
-    auto at = [&](const fake::FakeWindow* w) { return std::find(z.begin(), z.end(), w) - z.begin(); };
+    auto at = [&](const headless::HeadlessWindow* w) { return std::find(z.begin(), z.end(), w) - z.begin(); };
     for (int i = 0; i < kCharacterCount; ++i) {
-      EXPECT_GT(at(&CharacterWindow(i)), at(&BackgroundWindow())) << i;
+      EXPECT_GT(at(&CharacterOnScreen(i)), at(&SquareOnScreen())) << i;
       if (i > 0) {
-        EXPECT_GT(at(&CharacterWindow(i)), at(&CharacterWindow(i - 1))) << i;
+        EXPECT_GT(at(&CharacterOnScreen(i)), at(&CharacterOnScreen(i - 1))) << i;
       }
     }
   }
@@ -48,17 +48,17 @@ class ManipulationTest : public ClockTest {
 
 TEST_F(ManipulationTest, LeftDragOfACharacterMovesTheWholeGroup) {
   const std::vector<Place> before = Places();
-  CharacterWindow(4).moveByX = 300;
-  CharacterWindow(4).moveByY = -157.5f;
-  CharacterWindow(4).events().MouseDown(kLeftButton, 0, 10, 10);
+  CharacterOnScreen(4).moveByX = 300;
+  CharacterOnScreen(4).moveByY = -157.5f;
+  CharacterOnScreen(4).events().MouseDown(kLeftButton, 0, 10, 10);
   EXPECT_EQ(Places(), Shifted(before, 300, -157.5f));
-  EXPECT_EQ(toolkit.systemMoves, std::vector<const fake::FakeWindow*>{&CharacterWindow(4)});
+  EXPECT_EQ(toolkit.systemMoves, std::vector<const headless::HeadlessWindow*>{&CharacterOnScreen(4)});
   // The pressed window is where the move left it, never written after it.
-  EXPECT_EQ(CharacterWindow(4).positionWrites(), std::vector<std::string>{"Move"});
+  EXPECT_EQ(CharacterOnScreen(4).positionWrites(), std::vector<std::string>{"Move"});
   // The others: Left and Top apart; the square in one move.
-  EXPECT_EQ(CharacterWindow(3).positionWrites(),
+  EXPECT_EQ(CharacterOnScreen(3).positionWrites(),
             (std::vector<std::string>{"Move", "Left", "Top"}));
-  EXPECT_EQ(BackgroundWindow().positionWrites().back(), "Move");
+  EXPECT_EQ(SquareOnScreen().positionWrites().back(), "Move");
   ExpectCharactersAboveSquareSevenUppermost();
 }
 
@@ -69,9 +69,9 @@ TEST_F(ManipulationTest, AnyModifierMovesThePressedWindowAlone) {
     SCOPED_TRACE(shift);
     std::vector<Place> expected = Places();
     expected[6] = {expected[6].left - 45, expected[6].top + 90};
-    CharacterWindow(6).moveByX = -45;
-    CharacterWindow(6).moveByY = 90;
-    CharacterWindow(6).events().MouseDown(kLeftButton, shift, 0, 0);
+    CharacterOnScreen(6).moveByX = -45;
+    CharacterOnScreen(6).moveByY = 90;
+    CharacterOnScreen(6).events().MouseDown(kLeftButton, shift, 0, 0);
     EXPECT_EQ(Places(), expected);
     ExpectCharactersAboveSquareSevenUppermost();
   }
@@ -79,31 +79,31 @@ TEST_F(ManipulationTest, AnyModifierMovesThePressedWindowAlone) {
 
 TEST_F(ManipulationTest, ClickWithoutMotionMovesNothing) {
   const std::vector<Place> before = Places();
-  CharacterWindow(0).events().MouseDown(kLeftButton, 0, 0, 0);
+  CharacterOnScreen(0).events().MouseDown(kLeftButton, 0, 0, 0);
   EXPECT_EQ(Places(), before);
   ExpectCharactersAboveSquareSevenUppermost();
 }
 
 TEST_F(ManipulationTest, MiddleButtonStartsNoMoveButRewritesTheGroupInPlace) {
   const std::vector<Place> before = Places();
-  CharacterWindow(2).moveByX = 500;  // would move, were it a drag
-  CharacterWindow(2).events().MouseDown(kMiddleButton, 0, 0, 0);
+  CharacterOnScreen(2).moveByX = 500;  // would move, were it a drag
+  CharacterOnScreen(2).events().MouseDown(kMiddleButton, 0, 0, 0);
   EXPECT_TRUE(toolkit.systemMoves.empty());
   EXPECT_EQ(Places(), before);
-  EXPECT_EQ(CharacterWindow(1).positionWrites(),
+  EXPECT_EQ(CharacterOnScreen(1).positionWrites(),
             (std::vector<std::string>{"Move", "Left", "Top"}));
   ExpectCharactersAboveSquareSevenUppermost();
 
-  const std::size_t writes = CharacterWindow(1).positionWrites().size();
-  CharacterWindow(2).events().MouseDown(kMiddleButton, kShiftMask, 0, 0);
-  EXPECT_EQ(CharacterWindow(1).positionWrites().size(), writes);
+  const std::size_t writes = CharacterOnScreen(1).positionWrites().size();
+  CharacterOnScreen(2).events().MouseDown(kMiddleButton, kShiftMask, 0, 0);
+  EXPECT_EQ(CharacterOnScreen(1).positionWrites().size(), writes);
 }
 
 TEST_F(ManipulationTest, DraggingTheSquareMovesAllEightCharacters) {
   const std::vector<Place> before = Places();
-  BackgroundWindow().moveByX = -600;
-  BackgroundWindow().moveByY = 1200;
-  BackgroundWindow().events().MouseDown(kLeftButton, 0, 0, 0);
+  SquareOnScreen().moveByX = -600;
+  SquareOnScreen().moveByY = 1200;
+  SquareOnScreen().events().MouseDown(kLeftButton, 0, 0, 0);
   EXPECT_EQ(Places(), Shifted(before, -600, 1200));
   ExpectCharactersAboveSquareSevenUppermost();
 }
@@ -111,44 +111,44 @@ TEST_F(ManipulationTest, DraggingTheSquareMovesAllEightCharacters) {
 TEST_F(ManipulationTest, ModifierDragOfTheSquareMovesItAlone) {
   std::vector<Place> expected = Places();
   expected[kBackgroundSlot].left += 150;
-  BackgroundWindow().moveByX = 150;
-  BackgroundWindow().events().MouseDown(kLeftButton, kCtrlMask, 0, 0);
+  SquareOnScreen().moveByX = 150;
+  SquareOnScreen().events().MouseDown(kLeftButton, kCtrlMask, 0, 0);
   EXPECT_EQ(Places(), expected);
   ExpectCharactersAboveSquareSevenUppermost();
 }
 
 TEST_F(ManipulationTest, PositionsAreNeitherRoundedNorKeptOnScreen) {
-  CharacterWindow(7).moveByX = -40000.25f;
-  CharacterWindow(7).moveByY = 0.5f;
-  const Place before = {CharacterWindow(0).Left(), CharacterWindow(0).Top()};
-  CharacterWindow(7).events().MouseDown(kLeftButton, 0, 0, 0);
-  EXPECT_EQ(CharacterWindow(0).Left(), before.left - 40000.25f);
-  EXPECT_EQ(CharacterWindow(0).Top(), before.top + 0.5f);
+  CharacterOnScreen(7).moveByX = -40000.25f;
+  CharacterOnScreen(7).moveByY = 0.5f;
+  const Place before = {CharacterOnScreen(0).Left(), CharacterOnScreen(0).Top()};
+  CharacterOnScreen(7).events().MouseDown(kLeftButton, 0, 0, 0);
+  EXPECT_EQ(CharacterOnScreen(0).Left(), before.left - 40000.25f);
+  EXPECT_EQ(CharacterOnScreen(0).Top(), before.top + 0.5f);
 }
 
 TEST_F(ManipulationTest, ClockKeepsTickingDuringADrag) {
   bool ticked = false;
-  CharacterWindow(5).whileMoving = [&] {
+  CharacterOnScreen(5).whileMoving = [&] {
     toolkit.now.second = 7;
-    ticked = Timer1().Fire();
+    ticked = TickTimer().Fire();
   };
-  CharacterWindow(5).events().MouseDown(kLeftButton, 0, 0, 0);
+  CharacterOnScreen(5).events().MouseDown(kLeftButton, 0, 0, 0);
   EXPECT_TRUE(ticked);
-  EXPECT_EQ(program->state().CharShown[7], "7");
+  EXPECT_EQ(clock->state().shownText[7], "7");
 }
 
 TEST_F(ManipulationTest, EveryPressEndsWithTheCharactersRaised) {
   struct Press {
-    fake::FakeWindow* window;
+    headless::HeadlessWindow* window;
     int button, shift;
   };
-  for (const Press& press : {Press{&BackgroundWindow(), kLeftButton, 0},
-                             Press{&BackgroundWindow(), kLeftButton, kAltMask},
-                             Press{&BackgroundWindow(), kMiddleButton, 0},
-                             Press{&BackgroundWindow(), kRightButton, 0},
-                             Press{&CharacterWindow(0), kLeftButton, kShiftMask},
-                             Press{&CharacterWindow(0), kRightButton, kCtrlMask}}) {
-    toolkit.Raise(&BackgroundWindow());  // as if something had put the square on top
+  for (const Press& press : {Press{&SquareOnScreen(), kLeftButton, 0},
+                             Press{&SquareOnScreen(), kLeftButton, kAltMask},
+                             Press{&SquareOnScreen(), kMiddleButton, 0},
+                             Press{&SquareOnScreen(), kRightButton, 0},
+                             Press{&CharacterOnScreen(0), kLeftButton, kShiftMask},
+                             Press{&CharacterOnScreen(0), kRightButton, kCtrlMask}}) {
+    toolkit.Raise(&SquareOnScreen());  // as if something had put the square on top
     press.window->events().MouseDown(press.button, press.shift, 0, 0);
     ExpectCharactersAboveSquareSevenUppermost();
   }

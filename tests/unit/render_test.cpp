@@ -1,7 +1,7 @@
 // Rendering: which characters are drawn on a pass, in what order, with which font, into what
 // image, and what shape and colour their windows get.
-#include "clock/render.h"
-#include "clock/time_text.h"
+#include "clock/refresh.h"
+#include "core/time_text.h"
 
 #include "unit/clock_fixture.h"
 
@@ -13,7 +13,7 @@ class RenderTest : public ClockTest {
   std::vector<int> RenderedSince(std::size_t first) {
     std::vector<int> indexes;
     for (std::size_t i = first; i < toolkit.regionsSetOn.size(); ++i)
-      indexes.push_back(IndexOf(static_cast<const fake::FakeWindow*>(toolkit.regionsSetOn[i])));
+      indexes.push_back(PositionOf(static_cast<const headless::HeadlessWindow*>(toolkit.regionsSetOn[i])));
     return indexes;
   }
 };
@@ -21,7 +21,7 @@ class RenderTest : public ClockTest {
 TEST_F(RenderTest, FirstPassRendersAllEightFromTheLast) {
   Start();
   EXPECT_EQ(RenderedSince(0), (std::vector<int>{7, 6, 5, 4, 3, 2, 1, 0}));
-  EXPECT_EQ(program->state().CharShown,
+  EXPECT_EQ(clock->state().shownText,
             (TimeCharacters{"1", "2", ":", "3", "4", ":", "5", "6"}));
 }
 
@@ -39,7 +39,7 @@ TEST_F(RenderTest, OnlyChangedCharactersAreRenderedHighestIndexFirst) {
 TEST_F(RenderTest, EmptiedEntryForcesARender) {
   Start();
   const std::size_t before = toolkit.regionsSetOn.size();
-  program->state().CharShown[2] = "";
+  clock->state().shownText[2] = "";
   Tick();
   EXPECT_EQ(RenderedSince(before), std::vector<int>{2});
 }
@@ -48,12 +48,12 @@ TEST_F(RenderTest, HiddenCharacterIsStillRenderedAndKeptHidden) {
   toolkit.SetStored("Display7", "FALSE");
   Start();
   Tick();
-  ASSERT_FALSE(CharacterWindow(7).Visible());
+  ASSERT_FALSE(CharacterOnScreen(7).Visible());
   const std::size_t before = toolkit.regionsSetOn.size();
   toolkit.now.second = 57;
   Tick();
   EXPECT_EQ(RenderedSince(before), std::vector<int>{7});
-  EXPECT_FALSE(CharacterWindow(7).Visible());
+  EXPECT_FALSE(CharacterOnScreen(7).Visible());
 }
 
 TEST_F(RenderTest, GlyphIsPrintedInTheWindowsFontAndFillsItsColour) {
@@ -68,14 +68,14 @@ TEST_F(RenderTest, GlyphIsPrintedInTheWindowsFontAndFillsItsColour) {
   // Index 7 is printed first, so index 6 second.
   const auto& printed = toolkit.picture->printed().at(1);
   EXPECT_EQ(printed.text, "5");
-  EXPECT_EQ(printed.font.faceName, "Arial");
+  EXPECT_EQ(printed.font.face, "Arial");
   EXPECT_EQ(printed.font.size, 40);
   EXPECT_FALSE(printed.font.bold);
   EXPECT_TRUE(printed.font.italic);
-  EXPECT_TRUE(printed.font.strikethru);
+  EXPECT_TRUE(printed.font.strikeout);
   EXPECT_TRUE(printed.font.underline);
-  EXPECT_EQ(CharacterWindow(6).BackColor(), 65280);
-  EXPECT_EQ(CharacterWindow(5).BackColor(), 16777215);
+  EXPECT_EQ(CharacterOnScreen(6).BackColour(), 65280);
+  EXPECT_EQ(CharacterOnScreen(5).BackColour(), 16777215);
 }
 
 TEST_F(RenderTest, WindowGetsTheRegionOfItsGlyph) {
@@ -84,13 +84,12 @@ TEST_F(RenderTest, WindowGetsTheRegionOfItsGlyph) {
       ".##",
   }};
   Start();
-  const RegionHandle region = CharacterWindow(7).region();
+  const RegionHandle region = CharacterOnScreen(7).region();
   ASSERT_NE(region, 0u);
-  EXPECT_EQ(program->state().CharRegions[7], region);
+  EXPECT_EQ(clock->state().regions[7], region);
   // The run ends at the cell's edge: the rest of the 6 x 4 image is white.
   EXPECT_EQ(toolkit.regions[region],
-            (std::vector<RegionPoint>{{0, 0}, {0, 0}, {0, 1}, {0, 1},
-                                      {1, 1}, {3, 1}, {3, 2}, {1, 2}}));
+            (Shape{{0, 0, 0, 1}, {1, 1, 3, 2}}));
 }
 
 TEST_F(RenderTest, ImageIsTwiceTheTextCellInTwips) {
@@ -99,8 +98,8 @@ TEST_F(RenderTest, ImageIsTwiceTheTextCellInTwips) {
   toolkit.glyphs["1"] = {9, 14, {}};
   toolkit.now = {11, 11, 11};
   Start();
-  EXPECT_EQ(toolkit.picture->Width(), 9 * 12 * 2);
-  EXPECT_EQ(toolkit.picture->Height(), 14 * 12 * 2);
+  EXPECT_EQ(toolkit.picture->widthTwips(), 9 * 12 * 2);
+  EXPECT_EQ(toolkit.picture->heightTwips(), 14 * 12 * 2);
 }
 
 TEST_F(RenderTest, OutsizedGlyphIsScannedOnlyAsFarAsTheWindowReaches) {
@@ -110,31 +109,30 @@ TEST_F(RenderTest, OutsizedGlyphIsScannedOnlyAsFarAsTheWindowReaches) {
   Start();
   // 5955 x 6120 twips at 15 twips per pixel: 397 x 408 pixels.
   ASSERT_EQ(toolkit.picture->printed().back().text, "1");
-  EXPECT_EQ(toolkit.picture->ScaleWidth(), 397);
-  EXPECT_EQ(toolkit.picture->ScaleHeight(), 408);
-  EXPECT_EQ(toolkit.regions[CharacterWindow(0).region()],
-            (std::vector<RegionPoint>{{0, 0}, {0, 0}, {0, 1}, {0, 1},
-                                      {0, 1}, {1, 1}, {1, 2}, {0, 2}}));
+  EXPECT_EQ(toolkit.picture->pixelWidth(), 397);
+  EXPECT_EQ(toolkit.picture->pixelHeight(), 408);
+  EXPECT_EQ(toolkit.regions[CharacterOnScreen(0).region()],
+            (Shape{{0, 0, 0, 1}, {0, 1, 1, 2}}));
 }
 
 TEST_F(RenderTest, FailedRegionTakesTheShapeAway) {
   toolkit.regionsFail = true;
   Start();
   for (int i = 0; i < kCharacterCount; ++i) {
-    EXPECT_EQ(program->state().CharRegions[i], 0u);
-    EXPECT_EQ(CharacterWindow(i).region(), 0u);
+    EXPECT_EQ(clock->state().regions[i], 0u);
+    EXPECT_EQ(CharacterOnScreen(i).region(), 0u);
   }
   EXPECT_EQ(toolkit.regionsSetOn.size(), 8u);
 }
 
 TEST_F(RenderTest, BackgroundFollowsTheWantedState) {
   Start();
-  program->state().ShowBackground = false;
+  clock->state().backgroundShown = false;
   Tick();
-  EXPECT_FALSE(BackgroundWindow().Visible());
-  program->state().ShowBackground = true;
+  EXPECT_FALSE(SquareOnScreen().Visible());
+  clock->state().backgroundShown = true;
   Tick();
-  EXPECT_TRUE(BackgroundWindow().Visible());
+  EXPECT_TRUE(SquareOnScreen().Visible());
 }
 
 TEST_F(RenderTest, RefreshAskedForMidRenderWaitsAndThenRuns) {
@@ -149,9 +147,9 @@ TEST_F(RenderTest, RefreshAskedForMidRenderWaitsAndThenRuns) {
                            toolkit.regionsSetOn.size() == regionsBefore;
     if (!asked && midRender) {
       asked = true;
-      program->state().CharShown[2] = "";  // as the font dialog does
+      clock->state().shownText[2] = "";  // as the font dialog does
       const std::size_t prints = toolkit.picture->printed().size();
-      RefreshClock(*program);
+      Refresh(*clock);
       printsAcrossNestedCall = toolkit.picture->printed().size() - prints;
     }
   };
@@ -160,9 +158,8 @@ TEST_F(RenderTest, RefreshAskedForMidRenderWaitsAndThenRuns) {
   ASSERT_TRUE(asked);
   EXPECT_EQ(printsAcrossNestedCall, 0u) << "the nested refresh drew into the picture mid-scan";
   EXPECT_EQ(RenderedSince(regionsBefore), (std::vector<int>{7, 2}));
-  EXPECT_EQ(toolkit.regions[CharacterWindow(7).region()],
-            (std::vector<RegionPoint>{{0, 0}, {0, 0}, {0, 1}, {0, 1},
-                                      {1, 1}, {2, 1}, {2, 2}, {1, 2}}));
+  EXPECT_EQ(toolkit.regions[CharacterOnScreen(7).region()],
+            (Shape{{0, 0, 0, 1}, {1, 1, 2, 2}}));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "clock/settings_file.h"
+#include "core/settings_schema.h"
 
 #include <gtest/gtest.h>
 
-#include "fake/fake_toolkit.h"
+#include "platform/headless/headless_toolkit.h"
 
 namespace quorvel {
 namespace {
@@ -15,30 +16,31 @@ TEST(SettingsFilePath, OneSeparatorBetweenFolderAndName) {
 }
 
 TEST(ReadSetting, ReadsTheFileBesideTheProgram) {
-  fake::FakeToolkit toolkit;
+  headless::HeadlessToolkit toolkit;
   toolkit.appFolder = "D:\\";
   toolkit.files["D:\\Quorvel.ini"]["setting"]["x0"] = "100";
   toolkit.files["D:\\Other.ini"]["setting"]["y0"] = "200";
-  EXPECT_EQ(ReadSetting(toolkit, "Setting", "X0"), "100");
-  EXPECT_EQ(ReadSetting(toolkit, "Setting", "Y0"), "");
-  EXPECT_EQ(ReadSetting(toolkit, "Other", "X0"), "");
+  toolkit.files["D:\\Quorvel.ini"]["other"]["x1"] = "300";
+  EXPECT_EQ(ReadSetting(toolkit, "X0"), "100");
+  EXPECT_EQ(ReadSetting(toolkit, "Y0"), "");
+  EXPECT_EQ(ReadSetting(toolkit, "X1"), "") << "only section \"Setting\" is read";
 }
 
 TEST(ReadSetting, LongValueComesBackCutTo510) {
-  fake::FakeToolkit toolkit;
+  headless::HeadlessToolkit toolkit;
   std::string value(600, 'a');
   value[509] = 'z';
   toolkit.SetStored("Name0", value);
-  std::string read = ReadSetting(toolkit, "Setting", "Name0");
+  std::string read = ReadSetting(toolkit, "Name0");
   EXPECT_EQ(read.size(), 510u);
   EXPECT_EQ(read.back(), 'z');
 }
 
 TEST(WriteSetting, WritesBesideTheProgramAndReadsBack) {
-  fake::FakeToolkit toolkit;
-  WriteSetting(toolkit, "Setting", "ColorB", "255");
+  headless::HeadlessToolkit toolkit;
+  WriteSetting(toolkit, "ColorB", "255");
   EXPECT_EQ(toolkit.StoredSettings()["colorb"], "255");
-  EXPECT_EQ(ReadSetting(toolkit, "Setting", "ColorB"), "255");
+  EXPECT_EQ(ReadSetting(toolkit, "ColorB"), "255");
 }
 
 }  // namespace

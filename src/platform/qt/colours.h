@@ -3,7 +3,7 @@
 
 #include <QColor>
 
-#include "platform/platform.h"
+#include "core/colour.h"
 
 namespace quorvel::qt {
 

@@ -1,3 +1,5 @@
+// Provides a dialog's controls: labels and buttons in the first installed face of their list,
+// the program's icon, push buttons reporting their numbers, and painted lines.
 #include "platform/qt/dialog_controls.h"
 
 #include <QFontDatabase>
@@ -5,26 +7,22 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/units.h"
+#include "platform/installed_face.h"
 #include "platform/qt/colours.h"
-#include "platform/twips_place.h"
 
 namespace quorvel::qt {
 namespace {
 
-// The first face the system has; none: the window's own font.
-std::optional<QString> FirstInstalledFace(const std::vector<std::string>& faces) {
-  const QStringList installed = QFontDatabase::families();
-  for (const std::string& face : faces) {
-    const QString name = QString::fromStdString(face);
-    if (installed.contains(name, Qt::CaseInsensitive)) return name;
-  }
-  return std::nullopt;
-}
-
+// None of the faces installed: the window's own font.
 void SetControlFont(QWidget& control, const DialogControl& table, const Metrics& metrics) {
-  const std::optional<QString> face = FirstInstalledFace(table.fontFaces);
+  const QStringList installed = QFontDatabase::families();
+  const std::optional<std::string> face =
+      FirstInstalledFace(table.fontFaces, [&installed](const std::string& name) {
+        return installed.contains(QString::fromStdString(name), Qt::CaseInsensitive);
+      });
   if (!face) return;
-  QFont font(*face);
+  QFont font(QString::fromStdString(*face));
   font.setPixelSize(FontPixels(table.fontSize, metrics));
   font.setBold(table.fontBold);
   control.setFont(font);
@@ -44,7 +42,7 @@ void AddDialogControls(WindowWidget& window, const Metrics& metrics,
         PaintedLine line;
         line.from = QPoint(px(control.left), py(control.top));
         line.to = QPoint(px(control.width), py(control.height));
-        if (control.colour >= 0) line.colour = ToQColor(control.colour);
+        if (control.colour) line.colour = ToQColor(*control.colour);
         line.width = control.lineWidth;
         window.AddLine(line);
         break;

@@ -1,4 +1,4 @@
-// The child controls of a dialog window, placed from the table the form passes.
+// The child controls of a dialog window, placed from the table the clock passes.
 #pragma once
 
 #include <vector>

@@ -20,22 +20,23 @@ QWidget* OwnerOf(Window* owner) {
 
 }  // namespace
 
-int QtToolkit::ShowMessageBox(const std::string& text, MessageButtons buttons) {
+MessageAnswer QtToolkit::ShowMessageBox(const std::string& text, MessageButtons buttons) {
   const bool yesNo = buttons == MessageButtons::kYesNo;
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(AppTitle()),
                   QString::fromStdString(text),
                   yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
   box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
   box.exec();
+  // Escape and the close button press No, the box's only button with a "no" role.
   switch (box.standardButton(box.clickedButton())) {
-    case QMessageBox::Yes: return kAnswerYes;
-    case QMessageBox::No: return kAnswerNo;
-    default: return kAnswerOk;
+    case QMessageBox::Yes: return MessageAnswer::kYes;
+    case QMessageBox::No: return MessageAnswer::kNo;
+    default: return MessageAnswer::kOk;
   }
 }
 
-std::optional<FontDialogAnswer> QtToolkit::RunFontDialog(Window* owner,
-                                                         const FontDialogRequest& request) {
+std::optional<CharacterStyle> QtToolkit::RunFontDialog(Window* owner,
+                                                       const FontDialogRequest& request) {
   FontChooser dialog(request, metrics_, OwnerOf(owner));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Answer();
@@ -49,8 +50,8 @@ ColourDialogAnswer QtToolkit::RunColourDialog(Window* owner, Colour initial,
   QColorDialog dialog(ToQColor(initial), OwnerOf(owner));
   // Qt's own dialog shows the custom colours; a desktop's native one may not.
   dialog.setOption(QColorDialog::DontUseNativeDialog);
-  if (dialog.exec() != QDialog::Accepted) return {ColourDialogAnswer::kCancelled, 0};
-  return {ColourDialogAnswer::kChosen, FromQColor(dialog.selectedColor())};
+  if (dialog.exec() != QDialog::Accepted) return {ColourDialogAnswer::Outcome::kCancelled, 0};
+  return {ColourDialogAnswer::Outcome::kChosen, FromQColor(dialog.selectedColor())};
 }
 
 // The face name field holds UTF-8 here.

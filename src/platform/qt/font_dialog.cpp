@@ -1,3 +1,6 @@
+// Provides the font dialog: face, size in points within the limits asked for, bold, italic,
+// underline, strikeout and colour, with a sample; the words are Qt's own, translated where Qt's
+// translations are installed.
 #include "platform/qt/font_dialog.h"
 
 #include <QCheckBox>
@@ -13,18 +16,11 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 #include "platform/qt/colours.h"
 
 namespace quorvel::qt {
 namespace {
-
-// A font height is this many points per unit, as the Windows dialog counts.
-constexpr double kPointsPerHeightUnit = 0.75;
-constexpr std::int32_t kBoldWeight = 700;
-constexpr std::int32_t kRegularWeight = 400;
 
 // Qt's own words, so its translations (where installed) speak the user's language.
 QString QtText(const char* context, const char* text) {
@@ -36,7 +32,7 @@ QString QtText(const char* context, const char* text) {
 FontChooser::FontChooser(const FontDialogRequest& request, const Metrics& metrics, QWidget* parent)
     : QDialog(parent),
       metrics_(metrics),
-      colour_(ToQColor(request.colour)),
+      colour_(ToQColor(request.preset.colour)),
       face_(new QFontComboBox(this)),
       size_(new QSpinBox(this)),
       bold_(new QCheckBox(QtText("QFontDatabase", "Bold"), this)),
@@ -47,17 +43,18 @@ FontChooser::FontChooser(const FontDialogRequest& request, const Metrics& metric
       sample_(new QLabel(QStringLiteral("AaBbYyZz"), this)) {
   setWindowTitle(QtText("QFontDialog", "Select Font"));
 
-  const QString face = QString::fromStdString(request.faceName);
+  const CharacterStyle& preset = request.preset;
+  const QString face = QString::fromStdString(preset.face);
   face_->setCurrentFont(QFont(face));
   // The name as stored, even where another face stands in for it.
   face_->setEditText(face);
   size_->setRange(request.minSize, std::max(request.minSize, request.maxSize));
-  size_->setValue(static_cast<int>(
-      std::lround(std::abs(static_cast<double>(request.height)) * kPointsPerHeightUnit)));
-  bold_->setChecked(request.weight >= kBoldWeight);
-  italic_->setChecked(request.italic);
-  underline_->setChecked(request.underline);
-  strikeOut_->setChecked(request.strikeOut);
+  // A stored size outside the range shows as its nearest end.
+  size_->setValue(preset.size);
+  bold_->setChecked(preset.bold);
+  italic_->setChecked(preset.italic);
+  underline_->setChecked(preset.underline);
+  strikeOut_->setChecked(preset.strikeout);
   sample_->setFixedSize(320, 120);
   sample_->setAlignment(Qt::AlignCenter);
 
@@ -118,15 +115,14 @@ void FontChooser::ShowSample() {
   sample_->setPalette(palette);
 }
 
-FontDialogAnswer FontChooser::Answer() const {
-  FontDialogAnswer answer;
-  answer.faceName = face_->currentText().trimmed().toStdString();
-  answer.height = -static_cast<std::int32_t>(
-      std::lround(static_cast<double>(size_->value()) / kPointsPerHeightUnit));
-  answer.weight = bold_->isChecked() ? kBoldWeight : kRegularWeight;
+CharacterStyle FontChooser::Answer() const {
+  CharacterStyle answer;
+  answer.face = face_->currentText().trimmed().toStdString();
+  answer.size = size_->value();
+  answer.bold = bold_->isChecked();
   answer.italic = italic_->isChecked();
+  answer.strikeout = strikeOut_->isChecked();
   answer.underline = underline_->isChecked();
-  answer.strikeOut = strikeOut_->isChecked();
   answer.colour = FromQColor(colour_);
   return answer;
 }

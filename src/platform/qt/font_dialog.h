@@ -20,9 +20,8 @@ class FontChooser : public QDialog {
  public:
   FontChooser(const FontDialogRequest& request, const Metrics& metrics, QWidget* parent);
 
-  // What the user chose, in the Windows dialog's terms: a negative character height, weights
-  // 700 and 400.
-  FontDialogAnswer Answer() const;
+  // What the user chose; the size is the one shown, within the limits asked for.
+  CharacterStyle Answer() const;
 
  private:
   void ChooseColour();

@@ -1,3 +1,5 @@
+// Provides the picture box: Clear, the font properties, TextWidth and TextHeight (Qt's metrics of
+// the current font), Print, and the kept image as a pixel view.
 // Glyph edges are not smoothed: the window fills its whole shape with one colour, and grey edge
 // pixels would only widen the shape.
 #include "platform/qt/picture_box.h"
@@ -5,31 +7,31 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 
 #include "platform/qt/colours.h"
 
 namespace quorvel::qt {
 
-QtPictureBox::QtPictureBox(const Metrics& metrics) : metrics_(metrics) {
+QtPictureBox::QtPictureBox(const Metrics& metrics)
+    : metrics_(metrics), size_(metrics.twipsPerPixelX, metrics.twipsPerPixelY) {
   font_.setStyleStrategy(QFont::NoAntialias);
   SetFontSize(12);
   Recreate();
 }
 
 void QtPictureBox::Recreate() {
-  pixelWidth_ = std::max(0, static_cast<int>(std::lround(width_ / metrics_.twipsPerPixelX)));
-  pixelHeight_ = std::max(0, static_cast<int>(std::lround(height_ / metrics_.twipsPerPixelY)));
+  pixelWidth_ = size_.width();
+  pixelHeight_ = size_.height();
   image_ = QImage(std::max(pixelWidth_, 1), std::max(pixelHeight_, 1), QImage::Format_RGB32);
   if (image_.isNull()) pixelWidth_ = pixelHeight_ = 0;
-  Cls();
+  Clear();
 }
 
-void QtPictureBox::Cls() {
-  if (!image_.isNull()) image_.fill(ToQColor(backColor_));
+void QtPictureBox::Clear() {
+  if (!image_.isNull()) image_.fill(ToQColor(backColour_));
 }
 
-void QtPictureBox::SetFontName(const std::string& face) {
+void QtPictureBox::SetFontFace(const std::string& face) {
   font_.setFamily(QString::fromStdString(face));
 }
 
@@ -44,18 +46,18 @@ float QtPictureBox::TextHeight(const std::string&) {
 }
 
 void QtPictureBox::SetWidth(float twips) {
-  width_ = twips;
+  size_.SetWidth(twips);
   Recreate();
 }
 
 void QtPictureBox::SetHeight(float twips) {
-  height_ = twips;
+  size_.SetHeight(twips);
   Recreate();
 }
 
-void QtPictureBox::SetBackColor(Colour colour) {
-  backColor_ = colour;
-  Cls();
+void QtPictureBox::SetBackColour(Colour colour) {
+  backColour_ = colour;
+  Clear();
 }
 
 void QtPictureBox::Print(const std::string& text) {
@@ -63,7 +65,7 @@ void QtPictureBox::Print(const std::string& text) {
   QPainter painter(&image_);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
   painter.setFont(font_);
-  painter.setPen(ToQColor(foreColor_));
+  painter.setPen(ToQColor(foreColour_));
   // The text's cell, not its baseline, starts at the print position.
   painter.drawText(QPoint(0, QFontMetrics(font_).ascent()), QString::fromStdString(text));
 }

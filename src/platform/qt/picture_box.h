@@ -6,6 +6,7 @@
 #include <QImage>
 #include <string>
 
+#include "platform/picture_size.h"
 #include "platform/platform.h"
 #include "platform/qt/units.h"
 
@@ -15,23 +16,19 @@ class QtPictureBox : public PictureBox {
  public:
   explicit QtPictureBox(const Metrics& metrics);
 
-  void Cls() override;
-  void SetFontName(const std::string& face) override;
+  void Clear() override;
+  void SetFontFace(const std::string& face) override;
   void SetFontSize(float points) override;
   void SetFontBold(bool on) override { font_.setBold(on); }
   void SetFontItalic(bool on) override { font_.setItalic(on); }
-  void SetFontStrikethru(bool on) override { font_.setStrikeOut(on); }
+  void SetFontStrikeout(bool on) override { font_.setStrikeOut(on); }
   void SetFontUnderline(bool on) override { font_.setUnderline(on); }
   float TextWidth(const std::string& text) override;
   float TextHeight(const std::string& text) override;
-  float Width() const override { return width_; }
-  float Height() const override { return height_; }
   void SetWidth(float twips) override;
   void SetHeight(float twips) override;
-  int ScaleWidth() const override { return pixelWidth_; }
-  int ScaleHeight() const override { return pixelHeight_; }
-  void SetBackColor(Colour colour) override;
-  void SetForeColor(Colour colour) override { foreColor_ = colour; }
+  void SetBackColour(Colour colour) override;
+  void SetForeColour(Colour colour) override { foreColour_ = colour; }
   void Print(const std::string& text) override;
   PixelView Pixels() const override;
 
@@ -39,10 +36,10 @@ class QtPictureBox : public PictureBox {
   void Recreate();
 
   Metrics metrics_;
+  PictureSize size_;
   QImage image_;
-  float width_ = 0, height_ = 0;
-  int pixelWidth_ = 0, pixelHeight_ = 0;
-  Colour backColor_ = 0xFFFFFF, foreColor_ = 0;
+  int pixelWidth_ = 0, pixelHeight_ = 0;  // what the image holds; none where it failed
+  Colour backColour_ = kWhite, foreColour_ = kBlack;
   QFont font_;
 };
 

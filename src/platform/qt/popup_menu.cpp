@@ -1,7 +1,11 @@
+// Provides the context menu: a root menu and its submenus, check marks kept by the clock alone,
+// and the menu opened at the pointer.
 #include "platform/qt/popup_menu.h"
 
 #include <QAction>
 #include <QCursor>
+
+#include "platform/menu_tree.h"
 
 namespace quorvel::qt {
 namespace {
@@ -17,21 +21,19 @@ QAction* Append(QMenu& menu, const MenuEntry& entry, int index) {
 
 QtPopupMenu::QtPopupMenu(const std::vector<MenuEntry>& entries)
     : root_(std::make_unique<QMenu>()), actions_(entries.size()), checked_(entries.size()) {
-  const int count = static_cast<int>(entries.size());
-  for (int i = 0; i < count; ++i) {
-    const bool opensSubmenu = i + 1 < count && entries[i + 1].level == 2;
-    if (!opensSubmenu) {
+  for (const MenuItem& item : MenuTree(entries)) {
+    const int i = item.entry;
+    if (item.submenu.empty()) {
       actions_[i] = Append(*root_, entries[i], i);
-    } else {
-      // The root menu owns the submenu and deletes it with itself.
-      QMenu* submenu = root_->addMenu(QString::fromStdString(entries[i].caption));
-      actions_[i] = submenu->menuAction();
-      int j = i + 1;
-      for (; j < count && entries[j].level == 2; ++j) actions_[j] = Append(*submenu, entries[j], j);
-      i = j - 1;
+      continue;
     }
+    // The root menu owns the submenu and deletes it with itself.
+    QMenu* submenu = root_->addMenu(QString::fromStdString(entries[i].caption));
+    actions_[i] = submenu->menuAction();
+    for (int child : item.submenu) actions_[child] = Append(*submenu, entries[child], child);
   }
-  for (int i = 0; i < count; ++i) SetChecked(i, entries[i].checked);
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    SetChecked(static_cast<int>(i), entries[i].checked);
 }
 
 bool QtPopupMenu::Checked(int entry) const { return checked_.at(entry); }

@@ -4,7 +4,6 @@
 #include <QRegion>
 #include <optional>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/platform.h"
 
@@ -12,10 +11,8 @@ namespace quorvel::qt {
 
 class RegionTable {
  public:
-  // The union of the polygons; 0 when there are none or one with an area is not an axis-aligned
-  // rectangle (the clock's glyph shapes are rows of pixel runs, so every polygon is one).
-  RegionHandle Create(const std::vector<RegionPoint>& points,
-                      const std::vector<std::int32_t>& counts);
+  // The union of the shape's rectangles; 0 for a shape without any.
+  RegionHandle Create(const Shape& shape);
   // Hands the region over and forgets it; nothing for an unknown handle.
   std::optional<QRegion> Take(RegionHandle handle);
 

@@ -11,13 +11,10 @@ class QtTimer : public Timer {
  public:
   QtTimer(int intervalMs, bool enabled, TimerEvents& events);
 
-  int Interval() const override { return interval_; }
-  void SetInterval(int milliseconds) override;
   bool Enabled() const override { return enabled_; }
   void SetEnabled(bool enabled) override;
 
  private:
-  int interval_;
   bool enabled_ = false;
   QTimer timer_;
 };

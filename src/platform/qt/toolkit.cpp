@@ -1,3 +1,6 @@
+// Provides the toolkit's factories, DoEvents, the screen, the program's folder, the local time
+// and its separator, the profile functions and the end of the program (toolkit.h says what it
+// leaves out); the dialogs are in dialogs.cpp.
 #include "platform/qt/toolkit.h"
 
 #include <QCoreApplication>
@@ -72,10 +75,7 @@ std::unique_ptr<PopupMenu> QtToolkit::NewPopupMenu(const std::vector<MenuEntry>&
   return std::make_unique<QtPopupMenu>(entries);
 }
 
-RegionHandle QtToolkit::CreatePolyPolygonRegion(const std::vector<RegionPoint>& points,
-                                                const std::vector<std::int32_t>& counts) {
-  return regions_.Create(points, counts);
-}
+RegionHandle QtToolkit::CreateRegion(const Shape& shape) { return regions_.Create(shape); }
 
 // What Qt posted, for the program's own operations among the rest, costs nothing to look for
 // and is always dispatched; the window system's events and the timers are looked for as
@@ -116,7 +116,7 @@ bool QtToolkit::WriteProfileText(const std::string& section, const std::string& 
   return profile_.Write(section, key, value, path);
 }
 
-bool QtToolkit::GetDragFullWindows(std::int32_t&) { return false; }
+std::optional<std::int32_t> QtToolkit::DragFullWindows() { return std::nullopt; }
 
 void QtToolkit::SetDragFullWindows(std::int32_t) {}
 

@@ -1,4 +1,4 @@
-// The forms toolkit on Qt 6 Widgets under X11.
+// The toolkit on Qt 6 Widgets under X11.
 //
 // Provides: the clock's windows (unmanaged, shaped with X SHAPE through setMask, above the
 // managed windows), the timer, the picture box on a QImage, the context menu, message boxes, a
@@ -7,8 +7,7 @@
 // place together), the local time and the locale's time separator, and the end of the program
 // on SIGTERM, SIGINT, SIGHUP or the end of the desktop session.
 // Leaves out: the system "show window contents while dragging" setting (Linux has none: it reads
-// as unavailable and setting it does nothing); a taskbar entry for any window (the clock's
-// windows bypass the window manager, so showInTaskbar is not honoured).
+// as none and setting it does nothing).
 #pragma once
 
 #include <QPointer>
@@ -36,8 +35,7 @@ class QtToolkit : public Toolkit {
   std::unique_ptr<Timer> NewTimer(int intervalMs, bool enabled, TimerEvents& events) override;
   std::unique_ptr<PictureBox> NewPictureBox() override;
   std::unique_ptr<PopupMenu> NewPopupMenu(const std::vector<MenuEntry>& entries) override;
-  RegionHandle CreatePolyPolygonRegion(const std::vector<RegionPoint>& points,
-                                       const std::vector<std::int32_t>& counts) override;
+  RegionHandle CreateRegion(const Shape& shape) override;
   void DoEvents() override;
   float ScreenWidth() const override;
   float TwipsPerPixelX() const override { return metrics_.twipsPerPixelX; }
@@ -54,11 +52,11 @@ class QtToolkit : public Toolkit {
                         const std::string& value, const std::string& path) override;
   void HoldProfileWrites() override { profile_.Hold(); }
   void ReleaseProfileWrites() override { profile_.Release(); }
-  bool GetDragFullWindows(std::int32_t& value) override;
+  std::optional<std::int32_t> DragFullWindows() override;
   void SetDragFullWindows(std::int32_t on) override;
-  int ShowMessageBox(const std::string& text, MessageButtons buttons) override;
-  std::optional<FontDialogAnswer> RunFontDialog(Window* owner,
-                                                const FontDialogRequest& request) override;
+  MessageAnswer ShowMessageBox(const std::string& text, MessageButtons buttons) override;
+  std::optional<CharacterStyle> RunFontDialog(Window* owner,
+                                              const FontDialogRequest& request) override;
   ColourDialogAnswer RunColourDialog(Window* owner, Colour initial,
                                      const std::vector<Colour>& customColours) override;
   std::string CutToDialogFaceName(const std::string& text, std::size_t bytes) const override;

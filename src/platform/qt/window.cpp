@@ -1,3 +1,10 @@
+// Character, background, main and dialog windows on Qt under X11.
+// Provides: the fill colour, shapes through the X SHAPE extension (QWindow::setMask), topmost
+// placement above the managed windows, the move loop (the pointer followed under a grab), modal
+// showing centred on the screen and a dialog's child controls; the twips geometry comes from
+// PlacedWindow.
+// Leaves out: the redraw flag of a new shape (the kept picture shows what a shape uncovers) and
+// the keyboard focus of a topmost window.
 #include "platform/qt/window.h"
 
 #include <QEventLoop>
@@ -33,24 +40,23 @@ void QtWindow::DeleteLater::operator()(WindowWidget* widget) const {
 
 QtWindow::QtWindow(const Metrics& metrics, RegionTable& regions, const WindowOptions& options,
                    WindowEvents& events)
-    : metrics_(metrics),
-      place_(metrics.twipsPerPixelX, metrics.twipsPerPixelY),
+    : PlacedWindow(metrics.twipsPerPixelX, metrics.twipsPerPixelY, options.width,
+                   options.height),
+      metrics_(metrics),
       regions_(regions),
       kind_(options.kind),
       widget_(new WindowWidget(options.kind, metrics, events)),
-      width_(options.width),
-      height_(options.height),
-      backColor_(options.backColor) {
+      backColour_(options.backColour) {
   widget_->setWindowTitle(QString::fromStdString(options.caption));
-  widget_->SetFill(ToQColor(backColor_));
+  widget_->SetFill(ToQColor(backColour_));
   if (kind_ == WindowKind::kDialog) {
     // A dialog's layout is made for the Windows dialog font's 8 points; its children take it.
     QFont font = widget_->font();
     font.setPixelSize(FontPixels(kDialogFontPoints, metrics_));
     widget_->setFont(font);
   }
-  Resize();
-  Place();
+  ApplySize();
+  ApplyPlace();
 }
 
 void QtWindow::Unload() {
@@ -58,49 +64,20 @@ void QtWindow::Unload() {
   widget_.reset();
 }
 
-void QtWindow::FollowSystemMoves() const {
-  if (!widget_) return;
+std::optional<PlacedWindow::PixelPlace> QtWindow::NativePlace() const {
+  if (!widget_) return std::nullopt;
   const QPoint at = widget_->pos();
-  place_.Follow(at.x(), at.y());
+  return PixelPlace{at.x(), at.y()};
 }
 
-float QtWindow::Left() const {
-  FollowSystemMoves();
-  return place_.left();
+void QtWindow::MoveNative(int x, int y) {
+  if (widget_) widget_->move(x, y);
 }
 
-float QtWindow::Top() const {
-  FollowSystemMoves();
-  return place_.top();
-}
-
-void QtWindow::Place() {
-  if (widget_) widget_->move(place_.x(), place_.y());
-}
-
-void QtWindow::SetLeft(float twips) {
-  FollowSystemMoves();
-  place_.SetLeft(twips);
-  Place();
-}
-
-void QtWindow::SetTop(float twips) {
-  FollowSystemMoves();
-  place_.SetTop(twips);
-  Place();
-}
-
-void QtWindow::Move(float left, float top) {
-  place_.SetLeft(left);
-  place_.SetTop(top);
-  Place();
-}
-
-void QtWindow::Resize() {
+void QtWindow::ResizeNative(int width, int height) {
   if (!widget_) return;
   // X has no empty windows.
-  const QSize size(std::max(1, TwipsToPixels(width_, metrics_.twipsPerPixelX)),
-                   std::max(1, TwipsToPixels(height_, metrics_.twipsPerPixelY)));
+  const QSize size(std::max(1, width), std::max(1, height));
   if (kind_ == WindowKind::kDialog) {
     widget_->setFixedSize(size);
   } else {
@@ -108,18 +85,8 @@ void QtWindow::Resize() {
   }
 }
 
-void QtWindow::SetWidth(float twips) {
-  width_ = twips;
-  Resize();
-}
-
-void QtWindow::SetHeight(float twips) {
-  height_ = twips;
-  Resize();
-}
-
-void QtWindow::SetBackColor(Colour colour) {
-  backColor_ = colour;
+void QtWindow::SetBackColour(Colour colour) {
+  backColour_ = colour;
   if (widget_) widget_->SetFill(ToQColor(colour));
 }
 

@@ -1,12 +1,13 @@
-// A window of the clock on Qt: geometry in twips, a fill colour, a shape, modal showing.
+// A window of the clock on Qt: a fill colour, a shape, modal showing; its geometry in twips is
+// kept by PlacedWindow.
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include "platform/placed_window.h"
 #include "platform/platform.h"
 #include "platform/qt/regions.h"
-#include "platform/twips_place.h"
 #include "platform/qt/units.h"
 #include "platform/qt/window_widget.h"
 
@@ -14,22 +15,13 @@ class QEventLoop;
 
 namespace quorvel::qt {
 
-class QtWindow : public Window {
+class QtWindow : public PlacedWindow {
  public:
   QtWindow(const Metrics& metrics, RegionTable& regions, const WindowOptions& options,
            WindowEvents& events);
 
-  float Left() const override;
-  float Top() const override;
-  float Width() const override { return width_; }
-  float Height() const override { return height_; }
-  void SetLeft(float twips) override;
-  void SetTop(float twips) override;
-  void SetWidth(float twips) override;
-  void SetHeight(float twips) override;
-  void Move(float left, float top) override;
-  Colour BackColor() const override { return backColor_; }
-  void SetBackColor(Colour colour) override;
+  Colour BackColour() const override { return backColour_; }
+  void SetBackColour(Colour colour) override;
   bool Visible() const override;
   void SetVisible(bool visible) override;
   void ZOrder() override;
@@ -50,19 +42,15 @@ class QtWindow : public Window {
     void operator()(WindowWidget* widget) const;
   };
 
-  // Takes the window's real place when something other than this class moved it (the move
-  // loop, a window manager) since it was last placed; twips set here keep their fractions.
-  void FollowSystemMoves() const;
-  void Place();
-  void Resize();
+  std::optional<PixelPlace> NativePlace() const override;
+  void MoveNative(int x, int y) override;
+  void ResizeNative(int width, int height) override;
 
   Metrics metrics_;
-  mutable TwipsPlace place_;
   RegionTable& regions_;
   WindowKind kind_;
   std::unique_ptr<WindowWidget, DeleteLater> widget_;
-  float width_, height_;
-  Colour backColor_;
+  Colour backColour_;
   QEventLoop* modalLoop_ = nullptr;
 };
 

@@ -80,7 +80,7 @@ void WindowWidget::ReportMouseDown(QMouseEvent* event) {
 
 void WindowWidget::mousePressEvent(QMouseEvent* event) { ReportMouseDown(event); }
 
-// The second press of a double click comes only as this event: a left one opens the form's
+// The second press of a double click comes only as this event: a left one opens the clock's
 // dialog, the others count as presses, as on Windows.
 void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) {
@@ -119,7 +119,7 @@ void WindowWidget::hideEvent(QHideEvent*) {
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event) {
-  // The form decides; the window stays until it is unloaded.
+  // The clock decides; the window stays until it is unloaded.
   event->ignore();
   ReportClose(UnloadReason::kSystemClose);
 }

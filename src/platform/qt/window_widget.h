@@ -1,5 +1,5 @@
 // The native window behind a Window: it paints its fill (and a dialog's lines), reports mouse,
-// close and button events to its form, and runs the clock's own move loop.
+// close and button events to its owner, and runs the clock's own move loop.
 #pragma once
 
 #include <QColor>
@@ -25,7 +25,7 @@ class WindowWidget : public QWidget {
  public:
   WindowWidget(WindowKind kind, const Metrics& metrics, WindowEvents& events);
 
-  // From here on no event reaches the form, which may be gone before this widget is.
+  // From here on no event reaches the owner, which may be gone before this widget is.
   void Detach() { events_ = nullptr; }
   void SetFill(const QColor& colour);
   void AddLine(const PaintedLine& line) { lines_.push_back(line); }
@@ -33,7 +33,7 @@ class WindowWidget : public QWidget {
   // The pressed window follows the pointer until the left button is released.
   void FollowPointerUntilRelease();
 
-  // Whether a form heard it.
+  // Whether an owner heard it.
   bool ReportClose(UnloadReason reason);
   void ReportButton(int button);
 

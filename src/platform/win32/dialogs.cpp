@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "core/font_units.h"
 #include "platform/win32/queue_looks.h"
 #include "platform/win32/text.h"
 #include "platform/win32/toolkit.h"
@@ -20,23 +21,31 @@ HWND OwnerOf(Window* owner) {
 
 }  // namespace
 
-int Win32Toolkit::ShowMessageBox(const std::string& text, MessageButtons buttons) {
+MessageAnswer Win32Toolkit::ShowMessageBox(const std::string& text, MessageButtons buttons) {
   const UINT style = buttons == MessageButtons::kYesNo ? MB_YESNO | MB_DEFBUTTON1 : MB_OK;
   const int answer = MessageBoxW(nullptr, Widen(text).c_str(), Widen(AppTitle()).c_str(),
                                  style | MB_TASKMODAL | MB_SETFOREGROUND);
   NoteOwnMessages();
-  return answer;
+  // A box that could not be shown answers neither yes nor no.
+  switch (answer) {
+    case IDYES: return MessageAnswer::kYes;
+    case IDNO: return MessageAnswer::kNo;
+    default: return MessageAnswer::kOk;
+  }
 }
 
-std::optional<FontDialogAnswer> Win32Toolkit::RunFontDialog(Window* owner,
-                                                            const FontDialogRequest& request) {
+// The dialog speaks LOGFONT: the size goes in as a (positive) height and comes back from one,
+// bold as a weight.
+std::optional<CharacterStyle> Win32Toolkit::RunFontDialog(Window* owner,
+                                                          const FontDialogRequest& request) {
+  const CharacterStyle& preset = request.preset;
   LOGFONTW font{};
-  font.lfHeight = request.height;
-  font.lfWeight = request.weight;
-  font.lfItalic = request.italic ? 0xFF : 0;
-  font.lfUnderline = request.underline ? 0xFF : 0;
-  font.lfStrikeOut = request.strikeOut ? 0xFF : 0;
-  const std::wstring face = Widen(request.faceName).substr(0, LF_FACESIZE - 1);
+  font.lfHeight = FontHeightFromSize(preset.size);
+  font.lfWeight = WeightFromBold(preset.bold);
+  font.lfItalic = preset.italic ? 0xFF : 0;
+  font.lfUnderline = preset.underline ? 0xFF : 0;
+  font.lfStrikeOut = preset.strikeout ? 0xFF : 0;
+  const std::wstring face = Widen(preset.face).substr(0, LF_FACESIZE - 1);
   face.copy(font.lfFaceName, face.size());
 
   CHOOSEFONTW choose{};
@@ -44,20 +53,20 @@ std::optional<FontDialogAnswer> Win32Toolkit::RunFontDialog(Window* owner,
   choose.hwndOwner = OwnerOf(owner);
   choose.lpLogFont = &font;
   choose.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS | CF_LIMITSIZE;
-  choose.rgbColors = ToColorRef(request.colour);
+  choose.rgbColors = ToColorRef(preset.colour);
   choose.nSizeMin = request.minSize;
   choose.nSizeMax = request.maxSize;
   const BOOL chosen = ChooseFontW(&choose);
   NoteOwnMessages();
   if (!chosen) return std::nullopt;
 
-  FontDialogAnswer answer;
-  answer.faceName = Narrow(font.lfFaceName);
-  answer.height = font.lfHeight;
-  answer.weight = font.lfWeight;
+  CharacterStyle answer;
+  answer.face = Narrow(font.lfFaceName);
+  answer.size = SizeFromFontHeight(font.lfHeight);
+  answer.bold = BoldFromWeight(font.lfWeight);
   answer.italic = font.lfItalic != 0;
+  answer.strikeout = font.lfStrikeOut != 0;
   answer.underline = font.lfUnderline != 0;
-  answer.strikeOut = font.lfStrikeOut != 0;
   answer.colour = static_cast<Colour>(choose.rgbColors & 0x00FFFFFF);
   return answer;
 }
@@ -78,10 +87,11 @@ ColourDialogAnswer Win32Toolkit::RunColourDialog(Window* owner, Colour initial,
   const BOOL chosen = ChooseColorW(&choose);
   NoteOwnMessages();
   if (chosen) {
-    return {ColourDialogAnswer::kChosen, static_cast<Colour>(choose.rgbResult & 0x00FFFFFF)};
+    return {ColourDialogAnswer::Outcome::kChosen,
+            static_cast<Colour>(choose.rgbResult & 0x00FFFFFF)};
   }
-  return {CommDlgExtendedError() != 0 ? ColourDialogAnswer::kFailed
-                                      : ColourDialogAnswer::kCancelled,
+  return {CommDlgExtendedError() != 0 ? ColourDialogAnswer::Outcome::kFailed
+                                      : ColourDialogAnswer::Outcome::kCancelled,
           0};
 }
 

@@ -1,4 +1,4 @@
-// Provides the picture box: Cls, the font properties, TextWidth and TextHeight (GDI measures in
+// Provides the picture box: Clear, the font properties, TextWidth and TextHeight (GDI measures in
 // the current font), Print (TextOutW, transparent), and the kept image as a pixel view.
 // Glyph edges are not smoothed: the window fills its whole shape with one colour, and grey edge
 // pixels would only widen the shape.
@@ -11,7 +11,8 @@
 
 namespace quorvel::win32 {
 
-Win32PictureBox::Win32PictureBox(const Metrics& metrics) : metrics_(metrics) {
+Win32PictureBox::Win32PictureBox(const Metrics& metrics)
+    : metrics_(metrics), size_(metrics.twipsPerPixelX, metrics.twipsPerPixelY) {
   WindowDC screen(nullptr);
   dc_.reset(CreateCompatibleDC(screen.get()));
   logFont_.lfWeight = FW_NORMAL;
@@ -27,8 +28,8 @@ Win32PictureBox::~Win32PictureBox() {
 }
 
 void Win32PictureBox::Recreate() {
-  pixelWidth_ = std::max(0, static_cast<int>(std::lround(width_ / metrics_.twipsPerPixelX)));
-  pixelHeight_ = std::max(0, static_cast<int>(std::lround(height_ / metrics_.twipsPerPixelY)));
+  pixelWidth_ = size_.width();
+  pixelHeight_ = size_.height();
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = std::max(pixelWidth_, 1);
@@ -46,16 +47,16 @@ void Win32PictureBox::Recreate() {
   if (!originalBitmap_) originalBitmap_ = previous;
   bitmap_ = std::move(bitmap);
   bits_ = static_cast<std::uint32_t*>(bits);
-  Cls();
+  Clear();
 }
 
-void Win32PictureBox::Cls() {
-  UniqueBrush brush(CreateSolidBrush(ToColorRef(backColor_)));
+void Win32PictureBox::Clear() {
+  UniqueBrush brush(CreateSolidBrush(ToColorRef(backColour_)));
   RECT all{0, 0, std::max(pixelWidth_, 1), std::max(pixelHeight_, 1)};
   FillRect(dc_.get(), &all, brush.get());
 }
 
-void Win32PictureBox::SetFontName(const std::string& face) {
+void Win32PictureBox::SetFontFace(const std::string& face) {
   std::wstring wide = Widen(face).substr(0, LF_FACESIZE - 1);
   std::fill(std::begin(logFont_.lfFaceName), std::end(logFont_.lfFaceName), L'\0');
   wide.copy(logFont_.lfFaceName, wide.size());
@@ -77,7 +78,7 @@ void Win32PictureBox::SetFontItalic(bool on) {
   FontChanged();
 }
 
-void Win32PictureBox::SetFontStrikethru(bool on) {
+void Win32PictureBox::SetFontStrikeout(bool on) {
   logFont_.lfStrikeOut = on;
   FontChanged();
 }
@@ -89,7 +90,7 @@ void Win32PictureBox::SetFontUnderline(bool on) {
 
 HFONT Win32PictureBox::Font() {
   if (!font_) {
-    // Points to pixels at the screen's vertical resolution, as a forms toolkit sizes fonts.
+    // Points to pixels at the screen's vertical resolution, as the clock's fonts are sized.
     const double pixelsPerPoint = 1440.0 / 72.0 / metrics_.twipsPerPixelY;
     const double height = std::min(static_cast<double>(fontSize_) * pixelsPerPoint, 1e6);
     logFont_.lfHeight = -static_cast<LONG>(std::lround(height));
@@ -118,25 +119,25 @@ float Win32PictureBox::TextHeight(const std::string&) {
 }
 
 void Win32PictureBox::SetWidth(float twips) {
-  width_ = twips;
+  size_.SetWidth(twips);
   Recreate();
 }
 
 void Win32PictureBox::SetHeight(float twips) {
-  height_ = twips;
+  size_.SetHeight(twips);
   Recreate();
 }
 
-void Win32PictureBox::SetBackColor(Colour colour) {
-  backColor_ = colour;
-  Cls();
+void Win32PictureBox::SetBackColour(Colour colour) {
+  backColour_ = colour;
+  Clear();
 }
 
 void Win32PictureBox::Print(const std::string& text) {
   Font();
   std::wstring wide = Widen(text);
   SetBkMode(dc_.get(), TRANSPARENT);
-  SetTextColor(dc_.get(), ToColorRef(foreColor_));
+  SetTextColor(dc_.get(), ToColorRef(foreColour_));
   TextOutW(dc_.get(), 0, 0, wide.c_str(), static_cast<int>(wide.size()));
 }
 

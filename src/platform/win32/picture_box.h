@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/picture_size.h"
 #include "platform/platform.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/window.h"
@@ -19,23 +20,19 @@ class Win32PictureBox : public PictureBox {
   Win32PictureBox(const Win32PictureBox&) = delete;
   Win32PictureBox& operator=(const Win32PictureBox&) = delete;
 
-  void Cls() override;
-  void SetFontName(const std::string& face) override;
+  void Clear() override;
+  void SetFontFace(const std::string& face) override;
   void SetFontSize(float points) override;
   void SetFontBold(bool on) override;
   void SetFontItalic(bool on) override;
-  void SetFontStrikethru(bool on) override;
+  void SetFontStrikeout(bool on) override;
   void SetFontUnderline(bool on) override;
   float TextWidth(const std::string& text) override;
   float TextHeight(const std::string& text) override;
-  float Width() const override { return width_; }
-  float Height() const override { return height_; }
   void SetWidth(float twips) override;
   void SetHeight(float twips) override;
-  int ScaleWidth() const override { return pixelWidth_; }
-  int ScaleHeight() const override { return pixelHeight_; }
-  void SetBackColor(Colour colour) override;
-  void SetForeColor(Colour colour) override { foreColor_ = colour; }
+  void SetBackColour(Colour colour) override;
+  void SetForeColour(Colour colour) override { foreColour_ = colour; }
   void Print(const std::string& text) override;
   PixelView Pixels() const override;
 
@@ -46,13 +43,13 @@ class Win32PictureBox : public PictureBox {
   void FontChanged() { font_.reset(); }
 
   Metrics metrics_;
+  PictureSize size_;
   UniqueMemoryDC dc_;
   UniqueBitmap bitmap_;
   HGDIOBJ originalBitmap_ = nullptr;
   std::uint32_t* bits_ = nullptr;
-  float width_ = 0, height_ = 0;
-  int pixelWidth_ = 0, pixelHeight_ = 0;
-  Colour backColor_ = 0xFFFFFF, foreColor_ = 0;
+  int pixelWidth_ = 0, pixelHeight_ = 0;  // what the image holds; none where it failed
+  Colour backColour_ = kWhite, foreColour_ = kBlack;
   LOGFONTW logFont_{};
   float fontSize_ = 12;
   UniqueFont font_;

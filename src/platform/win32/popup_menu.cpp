@@ -1,5 +1,8 @@
+// Provides the context menu: a native pop-up menu and its submenus, check marks set by the clock
+// alone, tracked at the pointer.
 #include "platform/win32/popup_menu.h"
 
+#include "platform/menu_tree.h"
 #include "platform/win32/queue_looks.h"
 #include "platform/win32/text.h"
 #include "platform/win32/window.h"
@@ -23,20 +26,17 @@ void Append(HMENU menu, const MenuEntry& entry, int index) {
 
 Win32PopupMenu::Win32PopupMenu(const std::vector<MenuEntry>& entries)
     : root_(CreatePopupMenu()) {
-  const int count = static_cast<int>(entries.size());
-  for (int i = 0; i < count; ++i) {
-    const bool opensSubmenu = i + 1 < count && entries[i + 1].level == 2;
-    if (!opensSubmenu) {
-      Append(root_.get(), entries[i], i);
+  for (const MenuItem& item : MenuTree(entries)) {
+    const MenuEntry& entry = entries[item.entry];
+    if (item.submenu.empty()) {
+      Append(root_.get(), entry, item.entry);
       continue;
     }
     HMENU submenu = CreatePopupMenu();
-    int j = i + 1;
-    for (; j < count && entries[j].level == 2; ++j) Append(submenu, entries[j], j);
+    for (int child : item.submenu) Append(submenu, entries[child], child);
     // The root menu owns the submenu from here and destroys it with itself.
     AppendMenuW(root_.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(submenu),
-                Widen(entries[i].caption).c_str());
-    i = j - 1;
+                Widen(entry.caption).c_str());
   }
 }
 

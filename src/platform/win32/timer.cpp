@@ -1,3 +1,4 @@
+// Provides the timer: Enabled, and a start that always begins a full interval.
 #include "platform/win32/timer.h"
 
 namespace quorvel::win32 {
@@ -9,21 +10,12 @@ Win32Timer::Win32Timer(HWND host, int intervalMs, bool enabled, TimerEvents& eve
 
 Win32Timer::~Win32Timer() { KillTimer(host_, id()); }
 
-void Win32Timer::SetInterval(int milliseconds) {
-  interval_ = milliseconds;
-  if (enabled_) SetEnabled(true);
-}
-
 void Win32Timer::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  // SetTimer on an existing id restarts it, so every start begins a full interval; like a forms
-  // timer, one of interval 0 does not run. A stop only marks the timer, as every tick stops it
-  // and starts it again: the system timer is killed if it fires while stopped.
-  if (enabled && interval_ > 0) {
-    SetTimer(host_, id(), static_cast<UINT>(interval_), nullptr);
-  } else if (enabled) {
-    KillTimer(host_, id());
-  }
+  // SetTimer on an existing id restarts it, so every start begins a full interval. A stop only
+  // marks the timer, as every tick stops it and starts it again: the system timer is killed if
+  // it fires while stopped.
+  if (enabled) SetTimer(host_, id(), static_cast<UINT>(interval_), nullptr);
 }
 
 void Win32Timer::Fire() {

@@ -14,8 +14,6 @@ class Win32Timer : public Timer {
   Win32Timer(const Win32Timer&) = delete;
   Win32Timer& operator=(const Win32Timer&) = delete;
 
-  int Interval() const override { return interval_; }
-  void SetInterval(int milliseconds) override;
   bool Enabled() const override { return enabled_; }
   void SetEnabled(bool enabled) override;
 
@@ -25,7 +23,7 @@ class Win32Timer : public Timer {
 
  private:
   HWND host_;
-  int interval_;
+  const int interval_;  // milliseconds, fixed at creation
   bool enabled_ = false;
   TimerEvents& events_;
 };

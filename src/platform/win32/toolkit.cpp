@@ -1,3 +1,6 @@
+// Provides the toolkit's factories, regions, DoEvents, the screen, the program's folder, the
+// local time and its separator, the profile functions, the drag setting and the end of the
+// program; the dialogs are in dialogs.cpp.
 #include "platform/win32/toolkit.h"
 
 #include <algorithm>
@@ -81,15 +84,21 @@ std::unique_ptr<PopupMenu> Win32Toolkit::NewPopupMenu(const std::vector<MenuEntr
   return std::make_unique<Win32PopupMenu>(entries);
 }
 
-RegionHandle Win32Toolkit::CreatePolyPolygonRegion(const std::vector<RegionPoint>& points,
-                                                   const std::vector<std::int32_t>& counts) {
-  if (counts.empty()) return 0;
-  std::vector<POINT> native(points.size());
-  std::transform(points.begin(), points.end(), native.begin(),
-                 [](const RegionPoint& p) { return POINT{p.x, p.y}; });
-  std::vector<INT> polygonCounts(counts.begin(), counts.end());
-  HRGN region = CreatePolyPolygonRgn(native.data(), polygonCounts.data(),
-                                     static_cast<int>(polygonCounts.size()), WINDING);
+// Each rectangle is a polygon of its four corners, clockwise; one without area adds nothing,
+// and an upside-down one is flattened to none, which a winding fill would otherwise fill.
+RegionHandle Win32Toolkit::CreateRegion(const Shape& shape) {
+  if (shape.empty()) return 0;
+  std::vector<POINT> corners;
+  corners.reserve(shape.size() * 4);
+  for (const PixelRect& rectangle : shape) {
+    const LONG left = rectangle.left, top = rectangle.top;
+    const LONG right = std::max(rectangle.left, rectangle.right);
+    const LONG bottom = std::max(rectangle.top, rectangle.bottom);
+    corners.insert(corners.end(), {{left, top}, {right, top}, {right, bottom}, {left, bottom}});
+  }
+  const std::vector<INT> counts(shape.size(), 4);
+  HRGN region = CreatePolyPolygonRgn(corners.data(), counts.data(),
+                                     static_cast<int>(counts.size()), WINDING);
   return reinterpret_cast<RegionHandle>(region);
 }
 
@@ -173,11 +182,10 @@ bool Win32Toolkit::WriteProfileText(const std::string& section, const std::strin
                                     Widen(value).c_str(), Widen(path).c_str()) != FALSE;
 }
 
-bool Win32Toolkit::GetDragFullWindows(std::int32_t& value) {
+std::optional<std::int32_t> Win32Toolkit::DragFullWindows() {
   BOOL on = FALSE;
-  if (!SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &on, 0)) return false;
-  value = on;
-  return true;
+  if (!SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &on, 0)) return std::nullopt;
+  return on;
 }
 
 void Win32Toolkit::SetDragFullWindows(std::int32_t on) {

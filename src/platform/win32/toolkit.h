@@ -1,7 +1,10 @@
-// The forms toolkit on Win32. The clock's windows, timer, picture box and menu; the profile
-// functions on the settings file (the W functions keep an existing ANSI file in its code page
-// and create new files in it); the system drag setting; the local time and the user's time
-// separator; message boxes and the common font and colour dialogs.
+// The toolkit on Win32.
+//
+// Provides: the clock's windows, timer, picture box and menu; regions from the shapes' rectangles;
+// the profile functions on the settings file (the W functions keep an existing ANSI file in its
+// code page and create new files in it); the system drag setting; the local time and the user's
+// time separator; message boxes and the common font and colour dialogs.
+// Leaves out: holding profile writes (the system's profile functions write each call through).
 #pragma once
 
 #include <windows.h>
@@ -26,8 +29,7 @@ class Win32Toolkit : public Toolkit {
   std::unique_ptr<Timer> NewTimer(int intervalMs, bool enabled, TimerEvents& events) override;
   std::unique_ptr<PictureBox> NewPictureBox() override;
   std::unique_ptr<PopupMenu> NewPopupMenu(const std::vector<MenuEntry>& entries) override;
-  RegionHandle CreatePolyPolygonRegion(const std::vector<RegionPoint>& points,
-                                       const std::vector<std::int32_t>& counts) override;
+  RegionHandle CreateRegion(const Shape& shape) override;
   void DoEvents() override;
   float ScreenWidth() const override;
   float TwipsPerPixelX() const override { return metrics_.twipsPerPixelX; }
@@ -42,11 +44,11 @@ class Win32Toolkit : public Toolkit {
                               const std::string& path) override;
   bool WriteProfileText(const std::string& section, const std::string& key,
                         const std::string& value, const std::string& path) override;
-  bool GetDragFullWindows(std::int32_t& value) override;
+  std::optional<std::int32_t> DragFullWindows() override;
   void SetDragFullWindows(std::int32_t on) override;
-  int ShowMessageBox(const std::string& text, MessageButtons buttons) override;
-  std::optional<FontDialogAnswer> RunFontDialog(Window* owner,
-                                                const FontDialogRequest& request) override;
+  MessageAnswer ShowMessageBox(const std::string& text, MessageButtons buttons) override;
+  std::optional<CharacterStyle> RunFontDialog(Window* owner,
+                                              const FontDialogRequest& request) override;
   ColourDialogAnswer RunColourDialog(Window* owner, Colour initial,
                                      const std::vector<Colour>& customColours) override;
   std::string CutToDialogFaceName(const std::string& text, std::size_t bytes) const override;

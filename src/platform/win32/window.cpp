@@ -1,7 +1,8 @@
 // Character, background, main and dialog windows on Win32.
-// Provides: twips geometry that keeps the values the clock set between pixels, the fill colour,
-// regions through SetWindowRgn, topmost placement, the system move loop (WM_NCLBUTTONDOWN on
-// the caption), mouse and double-click events, modal showing and a dialog's child controls.
+// Provides: the fill colour, regions through SetWindowRgn, topmost placement, the system move
+// loop (WM_NCLBUTTONDOWN on the caption), mouse and double-click events, the close and
+// end-of-session requests, modal showing and a dialog's child controls; the twips geometry
+// comes from PlacedWindow.
 #include "platform/win32/window.h"
 
 #include <windowsx.h>
@@ -9,9 +10,10 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/win32/resources/resource_ids.h"
+#include "platform/installed_face.h"
 #include "platform/win32/move_loop.h"
 #include "platform/win32/queue_looks.h"
+#include "platform/win32/resources/resource_ids.h"
 #include "platform/win32/text.h"
 
 namespace quorvel::win32 {
@@ -37,10 +39,10 @@ DWORD Style(WindowKind kind) {
   return WS_POPUP;
 }
 
-DWORD ExtendedStyle(const WindowOptions& options) {
-  DWORD style = options.showInTaskbar ? 0 : WS_EX_TOOLWINDOW;
-  if (options.kind == WindowKind::kDialog) style = WS_EX_DLGMODALFRAME;
-  return style;
+// Tool windows keep the clock's windows out of the taskbar; the about dialog has the modal frame
+// instead, as a tool window's small caption does not suit it.
+DWORD ExtendedStyle(WindowKind kind) {
+  return kind == WindowKind::kDialog ? WS_EX_DLGMODALFRAME : WS_EX_TOOLWINDOW;
 }
 
 void RegisterClassOnce(HINSTANCE instance, WindowKind kind, WNDPROC procedure) {
@@ -59,25 +61,20 @@ void RegisterClassOnce(HINSTANCE instance, WindowKind kind, WNDPROC procedure) {
   RegisterClassExW(&wc);
 }
 
-// The first face the system has, or none.
-std::wstring FirstInstalledFace(const std::vector<std::string>& faces) {
-  WindowDC screen(nullptr);
-  for (const std::string& face : faces) {
-    LOGFONTW wanted{};
-    wanted.lfCharSet = DEFAULT_CHARSET;
-    const std::wstring wide = Widen(face).substr(0, LF_FACESIZE - 1);
-    wide.copy(wanted.lfFaceName, wide.size());
-    bool found = false;
-    EnumFontFamiliesExW(
-        screen.get(), &wanted,
-        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) -> int {
-          *reinterpret_cast<bool*>(found) = true;
-          return 0;
-        },
-        reinterpret_cast<LPARAM>(&found), 0);
-    if (found) return wide;
-  }
-  return {};
+bool FaceInstalled(HDC screen, const std::string& face) {
+  LOGFONTW wanted{};
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  const std::wstring wide = Widen(face).substr(0, LF_FACESIZE - 1);
+  wide.copy(wanted.lfFaceName, wide.size());
+  bool found = false;
+  EnumFontFamiliesExW(
+      screen, &wanted,
+      [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) -> int {
+        *reinterpret_cast<bool*>(found) = true;
+        return 0;
+      },
+      reinterpret_cast<LPARAM>(&found), 0);
+  return found;
 }
 
 int Modifiers(WPARAM wParam) {
@@ -92,20 +89,18 @@ int Modifiers(WPARAM wParam) {
 
 Win32Window::Win32Window(const Metrics& metrics, const WindowOptions& options,
                          WindowEvents& events)
-    : metrics_(metrics),
-      place_(metrics.twipsPerPixelX, metrics.twipsPerPixelY),
-      options_(options),
+    : PlacedWindow(metrics.twipsPerPixelX, metrics.twipsPerPixelY, options.width,
+                   options.height),
+      metrics_(metrics),
       events_(events),
-      width_(options.width),
-      height_(options.height),
-      backColor_(options.backColor),
-      brush_(CreateSolidBrush(ToColorRef(options.backColor))) {
+      backColour_(options.backColour),
+      brush_(CreateSolidBrush(ToColorRef(options.backColour))) {
   RegisterClassOnce(metrics_.instance, options.kind, &Win32Window::Procedure);
-  RECT frame{0, 0, ToPixelsX(width_), ToPixelsY(height_)};
+  RECT frame{0, 0, PixelWidth(), PixelHeight()};
   if (options.kind == WindowKind::kDialog) {
-    AdjustWindowRectEx(&frame, Style(options.kind), FALSE, ExtendedStyle(options));
+    AdjustWindowRectEx(&frame, Style(options.kind), FALSE, ExtendedStyle(options.kind));
   }
-  hwnd_ = CreateWindowExW(ExtendedStyle(options), ClassName(options.kind),
+  hwnd_ = CreateWindowExW(ExtendedStyle(options.kind), ClassName(options.kind),
                           Widen(options.caption).c_str(), Style(options.kind), 0, 0,
                           frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                           metrics_.instance, this);
@@ -122,74 +117,28 @@ void Win32Window::Unload() {
   NoteOwnMessages();
 }
 
-int Win32Window::ToPixelsX(float twips) const {
-  return TwipsToPixels(twips, metrics_.twipsPerPixelX);
-}
-int Win32Window::ToPixelsY(float twips) const {
-  return TwipsToPixels(twips, metrics_.twipsPerPixelY);
-}
-
-void Win32Window::FollowSystemMoves() const {
+std::optional<PlacedWindow::PixelPlace> Win32Window::NativePlace() const {
   RECT rect;
-  if (hwnd_ && GetWindowRect(hwnd_, &rect)) place_.Follow(rect.left, rect.top);
+  if (!hwnd_ || !GetWindowRect(hwnd_, &rect)) return std::nullopt;
+  return PixelPlace{rect.left, rect.top};
 }
 
-float Win32Window::Left() const {
-  FollowSystemMoves();
-  return place_.left();
-}
-
-float Win32Window::Top() const {
-  FollowSystemMoves();
-  return place_.top();
-}
-
-void Win32Window::Place() {
+void Win32Window::MoveNative(int x, int y) {
   if (!hwnd_) return;
-  SetWindowPos(hwnd_, nullptr, place_.x(), place_.y(), 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   NoteOwnMessages();
 }
 
-void Win32Window::SetLeft(float twips) {
-  FollowSystemMoves();
-  place_.SetLeft(twips);
-  Place();
-}
-
-void Win32Window::SetTop(float twips) {
-  FollowSystemMoves();
-  place_.SetTop(twips);
-  Place();
-}
-
-void Win32Window::Move(float left, float top) {
-  place_.SetLeft(left);
-  place_.SetTop(top);
-  Place();
-}
-
-void Win32Window::Resize() {
+void Win32Window::ResizeNative(int width, int height) {
   if (!hwnd_) return;
-  SetWindowPos(hwnd_, nullptr, 0, 0, ToPixelsX(width_), ToPixelsY(height_),
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(hwnd_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   NoteOwnMessages();
-}
-
-void Win32Window::SetWidth(float twips) {
-  width_ = twips;
-  Resize();
-}
-
-void Win32Window::SetHeight(float twips) {
-  height_ = twips;
-  Resize();
 }
 
 // The same colour again paints nothing: a rendering sets the colour before every new shape.
-void Win32Window::SetBackColor(Colour colour) {
-  if (colour == backColor_) return;
-  backColor_ = colour;
+void Win32Window::SetBackColour(Colour colour) {
+  if (colour == backColour_) return;
+  backColour_ = colour;
   brush_ = UniqueBrush(CreateSolidBrush(ToColorRef(colour)));
   InvalidateRect(hwnd_, nullptr, TRUE);
   NoteOwnMessages();
@@ -294,8 +243,8 @@ void Win32Window::AddControls(const std::vector<DialogControl>& controls) {
     switch (control.kind) {
       case DialogControl::kLine:
         lines_.push_back({{x, y}, {w, h},
-                          control.colour < 0 ? GetSysColor(COLOR_WINDOWTEXT)
-                                             : ToColorRef(control.colour),
+                          control.colour ? ToColorRef(*control.colour)
+                                         : GetSysColor(COLOR_WINDOWTEXT),
                           control.lineWidth});
         break;
       case DialogControl::kIcon:
@@ -322,16 +271,19 @@ void Win32Window::AddControls(const std::vector<DialogControl>& controls) {
     }
     if (child && control.kind != DialogControl::kIcon) {
       HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-      const std::wstring faceName = FirstInstalledFace(control.fontFaces);
-      if (!faceName.empty()) {
+      WindowDC screen(nullptr);
+      const std::optional<std::string> face = FirstInstalledFace(
+          control.fontFaces, [&screen](const std::string& name) {
+            return FaceInstalled(screen.get(), name);
+          });
+      if (face) {
         LOGFONTW logFont{};
-        WindowDC screen(nullptr);
         logFont.lfHeight = -MulDiv(static_cast<int>(std::lround(control.fontSize * 100)),
                                    GetDeviceCaps(screen.get(), LOGPIXELSY), 7200);
         logFont.lfWeight = control.fontBold ? FW_BOLD : FW_NORMAL;
         logFont.lfCharSet =
             static_cast<BYTE>(control.shiftJisCharset ? SHIFTJIS_CHARSET : DEFAULT_CHARSET);
-        faceName.copy(logFont.lfFaceName, LF_FACESIZE - 1);
+        Widen(*face).copy(logFont.lfFaceName, LF_FACESIZE - 1);
         controlFonts_.emplace_back(CreateFontIndirectW(&logFont));
         font = controlFonts_.back().get();
       }
@@ -386,7 +338,7 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_CTLCOLORSTATIC:
-      SetBkColor(reinterpret_cast<HDC>(wParam), ToColorRef(backColor_));
+      SetBkColor(reinterpret_cast<HDC>(wParam), ToColorRef(backColour_));
       return reinterpret_cast<LRESULT>(brush_.get());
     case WM_LBUTTONDOWN: MouseDown(kLeftButton, wParam, lParam); return 0;
     case WM_RBUTTONDOWN:

@@ -1,13 +1,13 @@
-// A native window of the clock: geometry in twips, a fill colour, a shape, and the mouse and
-// close events of its form.
+// A native window of the clock: a fill colour, a shape, and the mouse and close events of its
+// owner; its geometry in twips is kept by PlacedWindow.
 #pragma once
 
 #include <windows.h>
 
 #include <vector>
 
+#include "platform/placed_window.h"
 #include "platform/platform.h"
-#include "platform/twips_place.h"
 #include "platform/win32/handles.h"
 
 namespace quorvel::win32 {
@@ -18,22 +18,13 @@ struct Metrics {
   float twipsPerPixelY;
 };
 
-class Win32Window : public Window {
+class Win32Window : public PlacedWindow {
  public:
   Win32Window(const Metrics& metrics, const WindowOptions& options, WindowEvents& events);
   ~Win32Window() override;
 
-  float Left() const override;
-  float Top() const override;
-  float Width() const override { return width_; }
-  float Height() const override { return height_; }
-  void SetLeft(float twips) override;
-  void SetTop(float twips) override;
-  void SetWidth(float twips) override;
-  void SetHeight(float twips) override;
-  void Move(float left, float top) override;
-  Colour BackColor() const override { return backColor_; }
-  void SetBackColor(Colour colour) override;
+  Colour BackColour() const override { return backColour_; }
+  void SetBackColour(Colour colour) override;
   bool Visible() const override;
   void SetVisible(bool visible) override;
   void ZOrder() override;
@@ -51,20 +42,14 @@ class Win32Window : public Window {
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void Paint(HDC dc, const RECT& area);
   void MouseDown(int button, WPARAM wParam, LPARAM lParam);
-  // Takes the window's real place when the window system moved it since we last placed it.
-  void FollowSystemMoves() const;
-  void Place();
-  void Resize();
-  int ToPixelsX(float twips) const;
-  int ToPixelsY(float twips) const;
+  std::optional<PixelPlace> NativePlace() const override;
+  void MoveNative(int x, int y) override;
+  void ResizeNative(int width, int height) override;
 
   Metrics metrics_;
-  mutable TwipsPlace place_;
-  WindowOptions options_;
   WindowEvents& events_;
   HWND hwnd_ = nullptr;
-  float width_, height_;
-  Colour backColor_;
+  Colour backColour_;
   UniqueBrush brush_;
 
   struct Line {

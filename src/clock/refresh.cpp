@@ -1,0 +1,106 @@
+#include "clock/refresh.h"
+
+#include "clock/background_square.h"
+#include "clock/character_window.h"
+#include "clock/clock.h"
+#include "clock/host_window.h"
+#include "core/glyph_scan.h"
+#include "core/time_text.h"
+#include "core/units.h"
+
+namespace quorvel {
+namespace {
+
+void ApplyBackgroundVisibility(Clock& clock) {
+  Window& background = clock.background().window();
+  if (clock.state().backgroundShown) {
+    if (!background.Visible()) background.SetVisible(true);
+  } else if (background.Visible()) {
+    background.SetVisible(false);
+  }
+}
+
+void RenderCharacter(Clock& clock, int position, const std::string& text) {
+  Toolkit& toolkit = clock.toolkit();
+  ClockState& state = clock.state();
+  CharacterWindow& character = clock.character(position);
+  const CharacterStyle& style = character.style;
+  PictureBox& canvas = clock.host().glyphCanvas();
+
+  canvas.Clear();
+  canvas.SetFontBold(style.bold);
+  canvas.SetFontItalic(style.italic);
+  canvas.SetFontFace(style.face);
+  canvas.SetFontSize(static_cast<float>(style.size));
+  canvas.SetFontStrikeout(style.strikeout);
+  canvas.SetFontUnderline(style.underline);
+
+  // The new colour shows in the old shape until the region below replaces it.
+  character.window().SetBackColour(style.colour);
+  state.regions[position] = GlyphRegion(clock, text);
+  character.window().SetRegion(state.regions[position], true);
+  toolkit.DoEvents();
+  state.shownText[position] = text;
+}
+
+void ApplyCharacterVisibility(CharacterWindow& character) {
+  Window& window = character.window();
+  if (character.shown) {
+    if (!window.Visible()) window.SetVisible(true);
+  } else {
+    // Every pass, so a character something else showed is hidden again.
+    window.SetVisible(false);
+  }
+}
+
+void RefreshPass(Clock& clock) {
+  Toolkit& toolkit = clock.toolkit();
+  ClockState& state = clock.state();
+
+  ApplyBackgroundVisibility(clock);
+  // One instant for all eight characters.
+  const TimeCharacters due = FormatTimeCharacters(toolkit.Now(), toolkit.TimeSeparator());
+
+  for (int i = kCharacterCount - 1; i >= 0; --i) {
+    CharacterWindow& character = clock.character(i);
+    toolkit.DoEvents();
+    if (state.shownText[i] != due[i]) RenderCharacter(clock, i, due[i]);
+    ApplyCharacterVisibility(character);
+    toolkit.DoEvents();
+  }
+}
+
+}  // namespace
+
+void Refresh(Clock& clock) {
+  ClockState& state = clock.state();
+  // A handler run at one of the event points below may ask for a refresh; drawing into the one
+  // canvas mid-scan would corrupt the glyph, so the running refresh passes again instead.
+  if (state.refreshRunning) {
+    state.refreshAgain = true;
+    return;
+  }
+  state.refreshRunning = true;
+  do {
+    state.refreshAgain = false;
+    RefreshPass(clock);
+  } while (state.refreshAgain);
+  state.refreshRunning = false;
+}
+
+RegionHandle GlyphRegion(Clock& clock, const std::string& text) {
+  Toolkit& toolkit = clock.toolkit();
+  PictureBox& canvas = clock.host().glyphCanvas();
+
+  canvas.SetWidth(
+      GlyphImageSide(canvas.TextWidth(text), toolkit.TwipsPerPixelX(), kCharacterWindowWidth));
+  canvas.SetHeight(
+      GlyphImageSide(canvas.TextHeight(text), toolkit.TwipsPerPixelY(), kCharacterWindowHeight));
+  canvas.SetBackColour(kWhite);
+  canvas.SetForeColour(kBlack);
+  canvas.Print(text);
+
+  return toolkit.CreateRegion(ScanGlyph(canvas.Pixels(), [&] { toolkit.DoEvents(); }));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,31 @@
+// Twips (1/1440 inch) and pixels.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorvel {
+
+// Rounded to whole pixels, within a range no window system wraps (X coordinates are 16-bit).
+inline int TwipsToPixels(float twips, float twipsPerPixel) {
+  constexpr double kPixelLimit = 30000;
+  const double pixels = std::nearbyint(static_cast<double>(twips) / twipsPerPixel);
+  if (!std::isfinite(pixels)) return 0;
+  return static_cast<int>(std::clamp(pixels, -kPixelLimit, kPixelLimit));
+}
+
+// Where a window of a group goes when the pressed one moved: its offset to the pressed
+// window's old place, added to the new one (in that order, in single precision).
+inline float FollowingPlace(float pressedNow, float otherBefore, float pressedBefore) {
+  return pressedNow + (otherBefore - pressedBefore);
+}
+
+// The side of the picture a glyph is printed in: twice the text cell, but never more than the
+// character window can show; a glyph beyond the window is cut by it anyway, and an outsized
+// font would otherwise ask for an image of gigabytes.
+inline float GlyphImageSide(float textPixels, float twipsPerPixel, float windowTwips) {
+  const float windowPixels = std::ceil(windowTwips / twipsPerPixel);
+  return std::min(textPixels * 2, windowPixels) * twipsPerPixel;
+}
+
+}  // namespace quorvel
