@@ -26,8 +26,8 @@ long WindowPid(Display* display, ::Window window, Atom pidAtom) {
   unsigned long count, remaining;
   unsigned char* data = nullptr;
   long pid = -1;
-  if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
-                         &count, &remaining, &data) == Success &&
+  if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                         &remaining, &data) == Success &&
       data && count == 1 && format == 32) {
     pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
   }

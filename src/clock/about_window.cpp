@@ -48,10 +48,9 @@ const std::vector<DialogControl>& AboutWindowControls() {
     list.push_back(ok);  // first in the tab order
     list.push_back(Placed(DialogControl::kIcon, 180, 210, 480, 480));
     // Where the faces named first are missing, their nearest look-alikes stand in.
-    DialogControl title =
-        Labelled(Placed(DialogControl::kLabel, 870, 180, 2220, 285, "Quorvel"),
-                 {"ＭＳ Ｐ明朝", "MS PMincho", "IPAPMincho", "IPAMincho", "Noto Serif CJK JP"},
-                 11.25f);
+    DialogControl title = Labelled(
+        Placed(DialogControl::kLabel, 870, 180, 2220, 285, "Quorvel"),
+        {"ＭＳ Ｐ明朝", "MS PMincho", "IPAPMincho", "IPAMincho", "Noto Serif CJK JP"}, 11.25f);
     title.shiftJisCharset = true;
     list.push_back(title);
     list.push_back(Labelled(Placed(DialogControl::kLabel, 1515, 525, 1515, 285, "Version 1.0.0"),
@@ -60,8 +59,7 @@ const std::vector<DialogControl>& AboutWindowControls() {
     list.push_back(Line(-135, 870, 10330, kWhite, 1));
     list.push_back(Line(-45, 885, 10330, std::nullopt, 2));
     list.push_back(Line(-60, 870, 10330, kWhite, 1));
-    list.push_back(Placed(DialogControl::kLabel, 780, 930, 2775, 225,
-                          "© 2026 Quorvel developers"));
+    list.push_back(Placed(DialogControl::kLabel, 780, 930, 2775, 225, "© 2026 Quorvel developers"));
     return list;
   }();
   return controls;

@@ -104,6 +104,8 @@ void ContextMenu::SetCharacterChecked(int position, bool checked) {
 
 bool ContextMenu::BackgroundChecked() const { return menu_->Checked(kBackgroundItem); }
 
-void ContextMenu::SetBackgroundChecked(bool checked) { menu_->SetChecked(kBackgroundItem, checked); }
+void ContextMenu::SetBackgroundChecked(bool checked) {
+  menu_->SetChecked(kBackgroundItem, checked);
+}
 
 }  // namespace quorvel

@@ -12,6 +12,7 @@ class Clock;
 
 // The font and colour the user chose, or none when the dialog was cancelled or failed. It
 // offers sizes from 8 to 72 points.
-std::optional<CharacterStyle> ChooseFont(Clock& clock, Window& owner, const CharacterStyle& current);
+std::optional<CharacterStyle> ChooseFont(Clock& clock, Window& owner,
+                                         const CharacterStyle& current);
 
 }  // namespace quorvel

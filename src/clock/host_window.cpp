@@ -35,10 +35,9 @@ void HostWindow::Load() {
 
   for (int i = 0; i < kCharacterCount; ++i) LoadCharacter(i);
 
-  state.backgroundShown =
-      LoadBackgroundSettings(state.layoutOrigin, [&](const std::string& key) {
-        return ReadSetting(toolkit, key);
-      }).shown;
+  state.backgroundShown = LoadBackgroundSettings(state.layoutOrigin, [&](const std::string& key) {
+                            return ReadSetting(toolkit, key);
+                          }).shown;
   clock_.menu().SetBackgroundChecked(state.backgroundShown);
 
   // Renders all eight (nothing is shown yet) and, on its first look, loads the square.

@@ -32,8 +32,8 @@ std::optional<T> ParseNumberPrefix(std::string_view text, std::size_t* consumed)
   std::string_view body = text.substr(signLength);
   if (!StartsWithDigitOrPoint(body)) return std::nullopt;
   T value{};
-  auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value,
-                                      std::chars_format::general);
+  auto [end, error] =
+      std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
   if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
   *consumed = signLength + static_cast<std::size_t>(end - body.data());
   return negative ? -value : value;

@@ -61,9 +61,8 @@ Values Load(const std::array<SettingKey, N>& keys, const Values& defaults,
     const std::string text = read(key);
     switch (key.rule) {
       case LoadRule::kPlace:
-        (key.field == SettingField::kLeft ? values.left : values.top) =
-            StoredPlace(text).value_or(key.field == SettingField::kLeft ? defaults.left
-                                                                        : defaults.top);
+        (key.field == SettingField::kLeft ? values.left : values.top) = StoredPlace(text).value_or(
+            key.field == SettingField::kLeft ? defaults.left : defaults.top);
         break;
       case LoadRule::kPlacePair:
         (key.field == SettingField::kLeft ? pairX : pairY) = StoredPlace(text);

@@ -54,16 +54,16 @@ enum class LoadRule {
 
 // The value of a window that a key stores, and so its type.
 enum class SettingField {
-  kLeft,       // twips, a single-precision number
-  kTop,        // twips
-  kFace,       // text
-  kSize,       // points, a 32-bit whole number
-  kBold,       // "TRUE" or "FALSE"
+  kLeft,  // twips, a single-precision number
+  kTop,   // twips
+  kFace,  // text
+  kSize,  // points, a 32-bit whole number
+  kBold,  // "TRUE" or "FALSE"
   kItalic,
   kStrikeout,
   kUnderline,
-  kColour,     // 0x00BBGGRR as a decimal whole number
-  kShown,      // "TRUE" or "FALSE"
+  kColour,  // 0x00BBGGRR as a decimal whole number
+  kShown,   // "TRUE" or "FALSE"
 };
 
 struct SettingKey {

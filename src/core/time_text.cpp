@@ -24,8 +24,9 @@ TimeCharacters FormatTimeCharacters(const LocalTime& time, const std::string& se
   const std::string hour = TwoDigits(time.hour);
   const std::string minute = TwoDigits(time.minute);
   const std::string second = TwoDigits(time.second);
-  return {hour.substr(0, 1),   hour.substr(1, 1),   colon, minute.substr(0, 1),
-          minute.substr(1, 1), colon, second.substr(0, 1), second.substr(1, 1)};
+  return {hour.substr(0, 1),   hour.substr(1, 1),   colon,
+          minute.substr(0, 1), minute.substr(1, 1), colon,
+          second.substr(0, 1), second.substr(1, 1)};
 }
 
 }  // namespace quorvel

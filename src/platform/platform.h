@@ -197,8 +197,7 @@ class Toolkit {
  public:
   virtual ~Toolkit() = default;
 
-  virtual std::unique_ptr<Window> NewWindow(const WindowOptions& options,
-                                            WindowEvents& events) = 0;
+  virtual std::unique_ptr<Window> NewWindow(const WindowOptions& options, WindowEvents& events) = 0;
   // Fills a dialog window with its controls before it is shown.
   virtual void AddControls(Window& dialog, const std::vector<DialogControl>& controls) = 0;
   virtual std::unique_ptr<Timer> NewTimer(int intervalMs, bool enabled, TimerEvents& events) = 0;
@@ -228,10 +227,10 @@ class Toolkit {
   // The profile functions: the stored value as copied into a buffer of `capacity` characters
   // (so at most capacity - 1 of them), or `fallback` when there is none; and the write.
   virtual std::string ReadProfileText(const std::string& section, const std::string& key,
-                                       const std::string& fallback, std::size_t capacity,
-                                       const std::string& path) = 0;
+                                      const std::string& fallback, std::size_t capacity,
+                                      const std::string& path) = 0;
   virtual bool WriteProfileText(const std::string& section, const std::string& key,
-                                  const std::string& value, const std::string& path) = 0;
+                                const std::string& value, const std::string& path) = 0;
   // Writes made between these two reach their files together, one replacement per file, so a
   // program killed in between leaves the file as it was; reads in between see them. Where the
   // profile functions write each call through (the Windows ones), both do nothing.
@@ -249,7 +248,7 @@ class Toolkit {
   virtual std::optional<CharacterStyle> RunFontDialog(Window* owner,
                                                       const FontDialogRequest& request) = 0;
   virtual ColourDialogAnswer RunColourDialog(Window* owner, Colour initial,
-                                          const std::vector<Colour>& customColours) = 0;
+                                             const std::vector<Colour>& customColours) = 0;
   // The text cut to at most `bytes` bytes of the code page the font dialog's face-name field is
   // kept in, never splitting a character.
   virtual std::string CutToDialogFaceName(const std::string& text, std::size_t bytes) const = 0;

@@ -83,7 +83,9 @@ ChildProcess::ChildProcess(const SpawnOptions& options) {
     dup2(fd, STDERR_FILENO);
     if (options.inherit_fd >= 0) fcntl(options.inherit_fd, F_SETFD, 0);
     if (options.user) {
-      if (setgroups(0, nullptr) != 0 || setgid(options.user->gid) != 0 || setuid(options.user->uid) != 0) _exit(126);
+      if (setgroups(0, nullptr) != 0 || setgid(options.user->gid) != 0 ||
+          setuid(options.user->uid) != 0)
+        _exit(126);
       // Changing the user clears the parent-death signal.
       prctl(PR_SET_PDEATHSIG, SIGTERM);
     }
@@ -96,7 +98,8 @@ ChildProcess::ChildProcess(const SpawnOptions& options) {
 
 ChildProcess::~ChildProcess() { Stop(); }
 
-ChildProcess::ChildProcess(ChildProcess&& other) noexcept : pid_(other.pid_), status_(other.status_) {
+ChildProcess::ChildProcess(ChildProcess&& other) noexcept
+    : pid_(other.pid_), status_(other.status_) {
   other.pid_ = -1;
 }
 
@@ -133,7 +136,8 @@ bool ChildProcess::Running() { return pid_ >= 0 && !WaitFor(std::chrono::millise
 
 void ChildProcess::Stop() noexcept {
   if (pid_ < 0) return;
-  // The group may outlive its leader (daemons it started), so signal it even after the leader ended.
+  // The group may outlive its leader (daemons it started), so signal it even after the leader
+  // ended.
   kill(-pid_, SIGTERM);
   if (!WaitFor(std::chrono::milliseconds(3000))) {
     kill(-pid_, SIGKILL);
@@ -159,4 +163,3 @@ RunResult RunCommand(SpawnOptions options, std::chrono::milliseconds timeout) {
 }
 
 }  // namespace e2e
-

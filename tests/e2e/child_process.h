@@ -17,12 +17,13 @@ struct UserIds {
 };
 
 struct SpawnOptions {
-  std::vector<std::string> argv;          // argv[0] is looked up in PATH
-  std::vector<std::string> extra_env;     // "NAME=value", added to (or replacing in) our own environment
-  std::filesystem::path working_dir;      // empty: stay where we are
-  std::filesystem::path output_file;      // stdout and stderr go here; empty: discarded
-  int inherit_fd = -1;                    // one descriptor the child keeps open (Xvfb's -displayfd)
-  std::optional<UserIds> user;            // empty: ours
+  std::vector<std::string> argv;  // argv[0] is looked up in PATH
+  std::vector<std::string>
+      extra_env;  // "NAME=value", added to (or replacing in) our own environment
+  std::filesystem::path working_dir;  // empty: stay where we are
+  std::filesystem::path output_file;  // stdout and stderr go here; empty: discarded
+  int inherit_fd = -1;                // one descriptor the child keeps open (Xvfb's -displayfd)
+  std::optional<UserIds> user;        // empty: ours
 };
 
 // A child running in a process group of its own, so that everything it starts goes with it:

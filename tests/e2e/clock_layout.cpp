@@ -8,7 +8,8 @@ int TwipsToPixels(int twips) {
 }
 
 Places DefaultPlaces() {
-  // The clock hangs from the top right corner: its base is 1300 twips left of the screen's right edge.
+  // The clock hangs from the top right corner: its base is 1300 twips left of the screen's right
+  // edge.
   constexpr int kBaseX = kScreenWidth * kTwipsPerPixel - 1300;
   constexpr std::array<int, kCharacterCount> kXOffset = {165, 420, 630, 750, 675, 660, 765, 990};
   constexpr std::array<int, kCharacterCount> kY = {-75, 45, 45, 135, 405, 675, 720, 585};

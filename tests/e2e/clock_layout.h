@@ -12,7 +12,8 @@ constexpr int kCharacterCount = 8;  // "hh:mm:ss"
 constexpr int kCharacterWidth = 5955 / kTwipsPerPixel;
 constexpr int kCharacterHeight = 6120 / kTwipsPerPixel;
 constexpr int kBackgroundSize = 64;
-// The default glyphs (Times New Roman bold, 16..28 pt) fit well inside this top-left square of their window.
+// The default glyphs (Times New Roman bold, 16..28 pt) fit well inside this top-left square of
+// their window.
 constexpr int kGlyphCorner = 120;
 // Window positions may be off by one pixel from rounding twips.
 constexpr int kPositionTolerance = 1;

@@ -13,12 +13,14 @@ namespace e2e {
 namespace {
 
 std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return text;
 }
 
 bool Near(const Rect& geometry, const Point& place) {
-  return std::abs(geometry.x - place.x) <= kPositionTolerance && std::abs(geometry.y - place.y) <= kPositionTolerance;
+  return std::abs(geometry.x - place.x) <= kPositionTolerance &&
+         std::abs(geometry.y - place.y) <= kPositionTolerance;
 }
 
 }  // namespace
@@ -85,13 +87,16 @@ ClockRun::ClockRun(TestDesktop& desktop, Program program, const RunOptions& run_
   } else {
     // English dialogs, as in the Wine prefix; X11 whatever session the tests were started from.
     options.argv = {copy.string()};
-    options.extra_env = {"DISPLAY=" + desktop_.display_name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"};
+    options.extra_env = {"DISPLAY=" + desktop_.display_name(), "QT_QPA_PLATFORM=xcb",
+                         "LC_ALL=C.UTF-8"};
   }
   if (run_options.user) {
-    if (program == Program::kWindows) throw std::invalid_argument("Wine runs the Windows program as its prefix's owner");
+    if (program == Program::kWindows)
+      throw std::invalid_argument("Wine runs the Windows program as its prefix's owner");
     using std::filesystem::perms;
-    std::filesystem::permissions(folder_.path(), perms::owner_all | perms::group_read | perms::group_exec |
-                                                     perms::others_read | perms::others_exec);
+    std::filesystem::permissions(folder_.path(), perms::owner_all | perms::group_read |
+                                                     perms::group_exec | perms::others_read |
+                                                     perms::others_exec);
     std::filesystem::permissions(app, perms::all);
     options.user = run_options.user;
   }

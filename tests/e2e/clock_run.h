@@ -11,8 +11,8 @@
 
 #include "child_process.h"
 #include "clock_layout.h"
-#include "temp_dir.h"
 #include "program_under_test.h"
+#include "temp_dir.h"
 #include "test_desktop.h"
 #include "x_windows.h"
 
@@ -20,12 +20,14 @@ namespace e2e {
 
 // The program's windows matched to what they show, by where they stand.
 struct ClockWindows {
-  std::vector<TopLevel> all;  // bottom of the stack first
+  std::vector<TopLevel> all;                                     // bottom of the stack first
   std::array<std::optional<size_t>, kCharacterCount> character;  // indexes into `all`
   std::optional<size_t> background;
   std::vector<size_t> unmatched;
 
-  const TopLevel* Character(int index) const { return character[index] ? &all[*character[index]] : nullptr; }
+  const TopLevel* Character(int index) const {
+    return character[index] ? &all[*character[index]] : nullptr;
+  }
   const TopLevel* Background() const { return background ? &all[*background] : nullptr; }
 };
 
@@ -74,11 +76,15 @@ class ClockRun {
   std::filesystem::path AppFolder() const { return folder_.path() / "app"; }
   std::filesystem::path SettingsFile() const { return AppFolder() / "Quorvel.ini"; }
   // The program's exit status once it has ended within the timeout.
-  std::optional<int> WaitForExit(std::chrono::milliseconds timeout) { return process_->WaitFor(timeout); }
+  std::optional<int> WaitForExit(std::chrono::milliseconds timeout) {
+    return process_->WaitFor(timeout);
+  }
   // To the program itself (for the Windows one, to Wine's loader).
   void Signal(int signal) const;
 
-  std::chrono::steady_clock::duration Age() const { return std::chrono::steady_clock::now() - started_; }
+  std::chrono::steady_clock::duration Age() const {
+    return std::chrono::steady_clock::now() - started_;
+  }
   bool Running() { return process_->Running(); }
   // What the program (and Wine) printed so far, for failure messages.
   std::string Output() const;

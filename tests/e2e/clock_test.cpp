@@ -41,12 +41,13 @@ size_t ViewableCount(const ClockWindows& windows) {
 
 void ClockTest::SetUp() {
   ASSERT_TRUE(std::filesystem::is_regular_file(traits().file))
-      << "the program to test, " << traits().file << ", does not exist: build it first (" << traits().build_command
-      << ") or point the CMake cache variable " << (program() == Program::kWindows ? "QUORVEL_EXE" : "QUORVEL_LINUX_EXE")
-      << " at it";
+      << "the program to test, " << traits().file << ", does not exist: build it first ("
+      << traits().build_command << ") or point the CMake cache variable "
+      << (program() == Program::kWindows ? "QUORVEL_EXE" : "QUORVEL_LINUX_EXE") << " at it";
 }
 
-bool WaitUntilShown(const ClockRun& run, const Places& places, const Expected& expected, ClockWindows& last) {
+bool WaitUntilShown(const ClockRun& run, const Places& places, const Expected& expected,
+                    ClockWindows& last) {
   size_t wanted = expected.background ? 1 : 0;
   for (bool shown : expected.characters) wanted += shown ? 1 : 0;
   constexpr auto kGrace = std::chrono::seconds(5);
@@ -61,7 +62,8 @@ bool WaitUntilShown(const ClockRun& run, const Places& places, const Expected& e
   });
 }
 
-void CaptureSteady(const ClockRun& run, const Places& places, ScreenImage& image, ClockWindows& windows) {
+void CaptureSteady(const ClockRun& run, const Places& places, ScreenImage& image,
+                   ClockWindows& windows) {
   XDisplay* display = SharedDesktop().display();
   for (int attempt = 0; attempt < 20; ++attempt) {
     windows = run.Read(places);

@@ -35,11 +35,13 @@ constexpr std::chrono::seconds kStartTimeout(60);
 // when the clock has started. Once as many windows are viewable as should be, it waits only a
 // few seconds more for the rest, so that a misplaced window is reported soon; false when not
 // even that many showed within kStartTimeout. `last` keeps the last reading either way.
-bool WaitUntilShown(const ClockRun& run, const Places& places, const Expected& expected, ClockWindows& last);
+bool WaitUntilShown(const ClockRun& run, const Places& places, const Expected& expected,
+                    ClockWindows& last);
 
 // A screenshot with the windows as they were while it was taken: the seconds glyphs change
 // under our feet, so the windows are read before and after, until both readings agree.
-void CaptureSteady(const ClockRun& run, const Places& places, ScreenImage& image, ClockWindows& windows);
+void CaptureSteady(const ClockRun& run, const Places& places, ScreenImage& image,
+                   ClockWindows& windows);
 
 std::string Hex(uint32_t rgb);
 

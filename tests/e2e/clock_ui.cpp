@@ -16,7 +16,8 @@ namespace {
 // the whole clock stands on, only counts where the server has it above `self`. Taken from the
 // inside of the shape, `margin` pixels away from its edge and from other windows, where there is
 // such a place.
-Point UncoveredPoint(const ClockWindows& windows, size_t self, int margin, const std::string& what) {
+Point UncoveredPoint(const ClockWindows& windows, size_t self, int margin,
+                     const std::string& what) {
   const TopLevel& me = windows.all[self];
   auto mine = [&](int x, int y) {
     if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return false;
@@ -44,7 +45,9 @@ Point UncoveredPoint(const ClockWindows& windows, size_t self, int margin, const
     }
   }
   const std::vector<Point>& pick = inner.empty() ? any : inner;
-  if (pick.empty()) throw std::runtime_error("no pixel of " + what + " shows on the screen: " + Describe(windows.all));
+  if (pick.empty())
+    throw std::runtime_error("no pixel of " + what +
+                             " shows on the screen: " + Describe(windows.all));
   return pick[pick.size() / 2];
 }
 
@@ -62,7 +65,8 @@ std::ostream& operator<<(std::ostream& out, const std::vector<Stroke>& strokes) 
   return out;
 }
 
-void InteractiveClockTest::Start(const RunOptions& options, const Places& places, const Expected& expected) {
+void InteractiveClockTest::Start(const RunOptions& options, const Places& places,
+                                 const Expected& expected) {
   TestDesktop& desktop = SharedDesktop();
   input_ = std::make_unique<XInput>(desktop.display());
   // On the bare desktop, away from where anything of the clock may open.
@@ -78,7 +82,8 @@ void InteractiveClockTest::Start(const RunOptions& options, const Places& places
   for (int i = 0; i < kCharacterCount; ++i) {
     if (const TopLevel* w = windows.Character(i)) ids_.characters[i] = w->id;
     if (expected.characters[i]) {
-      ASSERT_NE(windows.Character(i), nullptr) << "character " << i << " left its place; " << Describe(windows.all);
+      ASSERT_NE(windows.Character(i), nullptr)
+          << "character " << i << " left its place; " << Describe(windows.all);
     }
   }
   if (const TopLevel* b = windows.Background()) ids_.background = b->id;
@@ -96,7 +101,8 @@ void InteractiveClockTest::Snapshot(const std::string& moment) const {
   const char* folder = std::getenv("QUORVEL_E2E_SHOTS");
   if (folder == nullptr || *folder == '\0') return;
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(test->test_suite_name()) + "-" + test->name() + "-" + moment + ".png";
+  std::string name =
+      std::string(test->test_suite_name()) + "-" + test->name() + "-" + moment + ".png";
   for (char& ch : name) {
     if (ch == '/') ch = '_';
   }
@@ -107,14 +113,17 @@ void InteractiveClockTest::Snapshot(const std::string& moment) const {
 Point InteractiveClockTest::GlyphPoint(int character) const {
   const ClockWindows windows = Read();
   if (!windows.character[character]) {
-    throw std::runtime_error("character " + std::to_string(character) + " is gone: " + Describe(windows.all));
+    throw std::runtime_error("character " + std::to_string(character) +
+                             " is gone: " + Describe(windows.all));
   }
-  return UncoveredPoint(windows, *windows.character[character], 1, "character " + std::to_string(character));
+  return UncoveredPoint(windows, *windows.character[character], 1,
+                        "character " + std::to_string(character));
 }
 
 Point InteractiveClockTest::BackgroundPoint() const {
   const ClockWindows windows = Read();
-  if (!windows.background) throw std::runtime_error("the background is gone: " + Describe(windows.all));
+  if (!windows.background)
+    throw std::runtime_error("the background is gone: " + Describe(windows.all));
   return UncoveredPoint(windows, *windows.background, 3, "the background");
 }
 
@@ -132,8 +141,9 @@ std::set<unsigned long> ExtraIds(const ClockWindows& windows) {
   return ids;
 }
 
-TopLevel InteractiveClockTest::WaitForNewWindow(const std::set<unsigned long>& known, const std::string& what,
-                                                const std::function<bool(const TopLevel&)>& wanted) const {
+TopLevel InteractiveClockTest::WaitForNewWindow(
+    const std::set<unsigned long>& known, const std::string& what,
+    const std::function<bool(const TopLevel&)>& wanted) const {
   std::optional<TopLevel> found;
   PollUntil(kUiTimeout, [&] {
     for (const TopLevel& w : Extras(Read())) {
@@ -145,7 +155,8 @@ TopLevel InteractiveClockTest::WaitForNewWindow(const std::set<unsigned long>& k
     return false;
   });
   if (!found) {
-    throw std::runtime_error(what + " did not show within " + std::to_string(kUiTimeout.count()) + " s; " + Scene());
+    throw std::runtime_error(what + " did not show within " + std::to_string(kUiTimeout.count()) +
+                             " s; " + Scene());
   }
   return *found;
 }
@@ -168,10 +179,12 @@ TopLevel InteractiveClockTest::OpenMenu(Point at) {
   input_->MoveTo(at);
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
   input_->Click(XInput::kRightButton);
-  const TopLevel menu = WaitForNewWindow(known, "the context menu after a right click at " + std::to_string(at.x) +
-                                                    "," + std::to_string(at.y),
+  const TopLevel menu = WaitForNewWindow(known,
+                                         "the context menu after a right click at " +
+                                             std::to_string(at.x) + "," + std::to_string(at.y),
                                          [this](const TopLevel& w) { return IsMenu(w); });
-  input_->MoveTo(Point{menu.geometry.x + traits().menu_rest_x, menu.geometry.y + traits().menu_rest_y});
+  input_->MoveTo(
+      Point{menu.geometry.x + traits().menu_rest_x, menu.geometry.y + traits().menu_rest_y});
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   return menu;
 }
@@ -182,15 +195,17 @@ void InteractiveClockTest::ChooseDisplayItem(const TopLevel& menu, int item) {
   input_->Tap(Key::kDown);
   input_->Tap(Key::kDown);
   input_->Tap(Key::kRight);
-  WaitForNewWindow(known, "the submenu of display items", [this](const TopLevel& w) { return IsMenu(w); });
+  WaitForNewWindow(known, "the submenu of display items",
+                   [this](const TopLevel& w) { return IsMenu(w); });
   Snapshot("submenu");
   // The separator before the background item takes no stop.
   for (int k = 0; k < item; ++k) input_->Tap(Key::kDown);
   input_->Tap(Key::kReturn);
 }
 
-TopLevel InteractiveClockTest::DoubleClickForDialog(Point at, const std::string& what,
-                                                    std::optional<std::chrono::steady_clock::time_point> first_press) {
+TopLevel InteractiveClockTest::DoubleClickForDialog(
+    Point at, const std::string& what,
+    std::optional<std::chrono::steady_clock::time_point> first_press) {
   const std::set<unsigned long> known = ExtraIds(Read());
   input_->MoveTo(at);
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
@@ -198,8 +213,9 @@ TopLevel InteractiveClockTest::DoubleClickForDialog(Point at, const std::string&
   input_->Click(XInput::kLeftButton);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   input_->Click(XInput::kLeftButton);
-  return WaitForNewWindow(known, what + " after a double click at " + std::to_string(at.x) + "," + std::to_string(at.y),
-                          [](const TopLevel& w) { return !w.title.empty(); });
+  return WaitForNewWindow(
+      known, what + " after a double click at " + std::to_string(at.x) + "," + std::to_string(at.y),
+      [](const TopLevel& w) { return !w.title.empty(); });
 }
 
 bool InteractiveClockTest::FollowsThePointer(unsigned long window, Point pressed_at) {
@@ -236,7 +252,8 @@ void InteractiveClockTest::PointAtCaption(const TopLevel& dialog) {
 Shape InteractiveClockTest::SecondsShape() const {
   const ClockWindows windows = Read();
   const TopLevel* w = windows.Character(kSecondOnes);
-  if (w == nullptr) throw std::runtime_error("the seconds window is gone: " + Describe(windows.all));
+  if (w == nullptr)
+    throw std::runtime_error("the seconds window is gone: " + Describe(windows.all));
   return w->shape;
 }
 
@@ -249,8 +266,8 @@ std::chrono::steady_clock::time_point InteractiveClockTest::WaitForSecondsChange
     if (ReadWindowShape(display, seconds) != first) return std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  throw std::runtime_error("the seconds glyph did not change within " + std::to_string(kUiTimeout.count()) + " s; " +
-                           Scene());
+  throw std::runtime_error("the seconds glyph did not change within " +
+                           std::to_string(kUiTimeout.count()) + " s; " + Scene());
 }
 
 int InteractiveClockTest::SecondsChanges(std::chrono::milliseconds duration) const {
@@ -276,8 +293,8 @@ void InteractiveClockTest::ExitThroughMenu(Point at) {
 void InteractiveClockTest::WaitForEnd(const std::string& how) {
   const std::optional<int> status = run_->WaitForExit(kUiTimeout);
   if (!status) {
-    throw std::runtime_error("the clock still runs " + std::to_string(kUiTimeout.count()) + " s after " + how +
-                             "; " + Scene());
+    throw std::runtime_error("the clock still runs " + std::to_string(kUiTimeout.count()) +
+                             " s after " + how + "; " + Scene());
   }
   const bool gone = PollUntil(kUiTimeout, [&] {
     for (const TopLevel& w : run_->ProgramWindows()) {
@@ -285,10 +302,12 @@ void InteractiveClockTest::WaitForEnd(const std::string& how) {
     }
     return true;
   });
-  if (!gone) throw std::runtime_error("the clock ended after " + how + " but left windows showing; " + Scene());
+  if (!gone)
+    throw std::runtime_error("the clock ended after " + how + " but left windows showing; " +
+                             Scene());
   if (*status != 0) {
-    throw std::runtime_error("the clock ended after " + how + " with status " + std::to_string(*status) +
-                             "; the program said:\n" + run_->Output());
+    throw std::runtime_error("the clock ended after " + how + " with status " +
+                             std::to_string(*status) + "; the program said:\n" + run_->Output());
   }
 }
 

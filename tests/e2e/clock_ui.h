@@ -3,8 +3,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -40,11 +40,12 @@ std::set<unsigned long> ExtraIds(const ClockWindows& windows);
 class InteractiveClockTest : public ClockTest {
  protected:
   // Starts the clock and waits until it shows as `expected` at `places`.
-  void Start(const std::optional<std::string>& settings_file = std::nullopt, const Places& places = DefaultPlaces(),
-             const Expected& expected = Expected{}) {
+  void Start(const std::optional<std::string>& settings_file = std::nullopt,
+             const Places& places = DefaultPlaces(), const Expected& expected = Expected{}) {
     Start(RunOptions{settings_file, nullptr, std::nullopt}, places, expected);
   }
-  void Start(const RunOptions& options, const Places& places = DefaultPlaces(), const Expected& expected = Expected{});
+  void Start(const RunOptions& options, const Places& places = DefaultPlaces(),
+             const Expected& expected = Expected{});
   void TearDown() override;
 
   ClockRun& run() { return *run_; }
@@ -72,8 +73,9 @@ class InteractiveClockTest : public ClockTest {
   void ChooseDisplayItem(const TopLevel& menu, int item);
   // Two clicks 100 ms apart without moving (the first at `first_press` when given), then waits
   // for a new window with a caption.
-  TopLevel DoubleClickForDialog(Point at, const std::string& what,
-                                std::optional<std::chrono::steady_clock::time_point> first_press = std::nullopt);
+  TopLevel DoubleClickForDialog(
+      Point at, const std::string& what,
+      std::optional<std::chrono::steady_clock::time_point> first_press = std::nullopt);
   // Rests the pointer a few pixels beside `pressed_at` with no button down and tells whether the
   // window moved with it: a system move loop that a press started and that never saw its
   // release would still take the window along.

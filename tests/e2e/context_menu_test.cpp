@@ -30,7 +30,9 @@ bool AnyExtraShows(const ClockWindows& windows) { return !ExtraIds(windows).empt
 class MenuTest : public EachProgramAndCase<InteractiveClockTest, int> {
  protected:
   int part() const { return TestCase(); }
-  Point PointOn(int part) const { return part == kBackgroundItem ? BackgroundPoint() : GlyphPoint(part); }
+  Point PointOn(int part) const {
+    return part == kBackgroundItem ? BackgroundPoint() : GlyphPoint(part);
+  }
 };
 
 std::string ProgramAndPartName(const ::testing::TestParamInfo<std::tuple<Program, int>>& info) {
@@ -56,12 +58,14 @@ TEST_P(MenuTest, OpensAtThePointerAndPausesTheClockUntilDismissed) {
   ASSERT_TRUE(WaitUntilGone(menu.id)) << "Escape did not dismiss the menu; " << Scene();
   EXPECT_GE(SecondsChanges(kWatch), 2) << "the clock did not run again after its menu closed";
   const ClockWindows after = Read();
-  for (int part = 0; part <= kCharacterCount; ++part) EXPECT_TRUE(Shows(Part(after, part))) << PartName(part);
+  for (int part = 0; part <= kCharacterCount; ++part)
+    EXPECT_TRUE(Shows(Part(after, part))) << PartName(part);
   EXPECT_TRUE(Extras(after).empty()) << "a window stayed open: " << Describe(after.all);
 }
 
 INSTANTIATE_TEST_SUITE_P(RightClickOn, MenuTest,
-                         ::testing::Combine(BothPrograms(), ::testing::Values(0, kSecondOnes, kBackgroundItem)),
+                         ::testing::Combine(BothPrograms(),
+                                            ::testing::Values(0, kSecondOnes, kBackgroundItem)),
                          ProgramAndPartName);
 
 class DisplayItemTest : public MenuTest {
@@ -75,20 +79,24 @@ class DisplayItemTest : public MenuTest {
     ChooseDisplayItem(menu, part);
     ClockWindows windows;
     bool early = false;
-    const bool changed = PollUntil(kUiTimeout, [&] {
-      windows = Read();
-      if (Shows(Part(windows, part)) != shown) return false;
-      early = AnyExtraShows(windows);
-      return true;
-    }, std::chrono::milliseconds(20));
-    ASSERT_TRUE(changed) << PartName(part) << " did not " << (shown ? "show" : "hide") << "; " << Describe(windows.all);
+    const bool changed = PollUntil(
+        kUiTimeout,
+        [&] {
+          windows = Read();
+          if (Shows(Part(windows, part)) != shown) return false;
+          early = AnyExtraShows(windows);
+          return true;
+        },
+        std::chrono::milliseconds(20));
+    ASSERT_TRUE(changed) << PartName(part) << " did not " << (shown ? "show" : "hide") << "; "
+                         << Describe(windows.all);
     EXPECT_FALSE(early) << PartName(part) << " changed while the menu was still open";
     // Several ticks later it still is as chosen, and so is every other part.
     std::this_thread::sleep_for(std::chrono::seconds(1));
     windows = Read();
     for (int other = 0; other <= kCharacterCount; ++other) {
-      EXPECT_EQ(Shows(Part(windows, other)), other == part ? shown : true) << PartName(other) << "; "
-                                                                            << Describe(windows.all);
+      EXPECT_EQ(Shows(Part(windows, other)), other == part ? shown : true)
+          << PartName(other) << "; " << Describe(windows.all);
     }
     EXPECT_TRUE(Extras(windows).empty()) << Describe(windows.all);
   }
@@ -100,7 +108,8 @@ TEST_P(DisplayItemTest, ItemHidesThePartAndShowsItAgain) {
   ASSERT_NO_FATAL_FAILURE(Toggle(part(), true));
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, DisplayItemTest, ::testing::Combine(BothPrograms(), ::testing::Values(3, kBackgroundItem)),
+INSTANTIATE_TEST_SUITE_P(Parts, DisplayItemTest,
+                         ::testing::Combine(BothPrograms(), ::testing::Values(3, kBackgroundItem)),
                          ProgramAndPartName);
 
 using RefusalTest = EachProgram<InteractiveClockTest>;
@@ -121,17 +130,19 @@ TEST_P(RefusalTest, LastShownCharacterCannotBeHidden) {
   const TopLevel box = WaitForNewWindow(before, "the message box that refuses to hide everything",
                                         [](const TopLevel& w) { return w.title == kProgramTitle; });
   Snapshot("refusal");
-  EXPECT_TRUE(Shows(Read().Character(kSecondOnes))) << "the last character went while the refusal showed; " << Scene();
+  EXPECT_TRUE(Shows(Read().Character(kSecondOnes)))
+      << "the last character went while the refusal showed; " << Scene();
 
   PointAtCaption(box);
   input().Tap(Key::kReturn);
   ASSERT_TRUE(WaitUntilGone(box.id)) << "Return did not close the message box; " << Scene();
   std::this_thread::sleep_for(std::chrono::seconds(1));
   const ClockWindows after = Read();
-  EXPECT_TRUE(Shows(after.Character(kSecondOnes))) << "the last character was hidden after all; "
-                                                   << Describe(after.all);
+  EXPECT_TRUE(Shows(after.Character(kSecondOnes)))
+      << "the last character was hidden after all; " << Describe(after.all);
   for (int i = 0; i < kSecondOnes; ++i) {
-    EXPECT_FALSE(Shows(after.Character(i))) << "character " << i << " came back; " << Describe(after.all);
+    EXPECT_FALSE(Shows(after.Character(i)))
+        << "character " << i << " came back; " << Describe(after.all);
   }
   EXPECT_TRUE(Extras(after).empty()) << Describe(after.all);
 }
@@ -145,17 +156,22 @@ TEST_P(ResetTest, EveryPartGoesBackToItsDefaultPlace) {
   // The group somewhere else, and one character apart from it.
   const Point offset{-320, 260};
   const Point group = GlyphPoint(4);
-  Drag(input(), group, Point{group.x + offset.x, group.y + offset.y}, 10, std::chrono::milliseconds(60), std::nullopt);
-  ASSERT_TRUE(PollUntil(kUiTimeout, [&] {
-    const TopLevel* b = Read().Background();
-    return b != nullptr && b->geometry.x == defaults.background.x + offset.x;
-  })) << "the drag did not move the clock; " << Scene();
+  Drag(input(), group, Point{group.x + offset.x, group.y + offset.y}, 10,
+       std::chrono::milliseconds(60), std::nullopt);
+  ASSERT_TRUE(PollUntil(kUiTimeout,
+                        [&] {
+                          const TopLevel* b = Read().Background();
+                          return b != nullptr && b->geometry.x == defaults.background.x + offset.x;
+                        }))
+      << "the drag did not move the clock; " << Scene();
   const Point lone = GlyphPoint(6);
-  Drag(input(), lone, Point{lone.x + 150, lone.y + 200}, 8, std::chrono::milliseconds(60), Key::kShift);
+  Drag(input(), lone, Point{lone.x + 150, lone.y + 200}, 8, std::chrono::milliseconds(60),
+       Key::kShift);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   const ClockWindows moved = Read();
   ASSERT_NE(moved.Character(6), nullptr);
-  ASSERT_NE(moved.Character(6)->geometry.x, defaults.characters[6].x + offset.x) << "the lone drag did nothing";
+  ASSERT_NE(moved.Character(6)->geometry.x, defaults.characters[6].x + offset.x)
+      << "the lone drag did nothing";
 
   const std::set<unsigned long> before = ExtraIds(moved);
   OpenMenu(GlyphPoint(0));
@@ -172,20 +188,21 @@ TEST_P(ResetTest, EveryPartGoesBackToItsDefaultPlace) {
   PollUntil(kUiTimeout, [&] {
     windows = MatchWindows(run().ProgramWindows(), defaults);
     for (int i = 0; i < kCharacterCount; ++i) {
-      if (windows.Character(i) == nullptr || windows.Character(i)->id != ids().characters[i]) return false;
+      if (windows.Character(i) == nullptr || windows.Character(i)->id != ids().characters[i])
+        return false;
     }
     return windows.Background() != nullptr && windows.Background()->id == ids().background;
   });
   for (int i = 0; i < kCharacterCount; ++i) {
     const TopLevel* w = windows.Character(i);
     EXPECT_TRUE(w != nullptr && w->id == ids().characters[i] && Shows(w))
-        << "character " << i << " is not back at " << defaults.characters[i].x << "," << defaults.characters[i].y
-        << "; " << Describe(windows.all);
+        << "character " << i << " is not back at " << defaults.characters[i].x << ","
+        << defaults.characters[i].y << "; " << Describe(windows.all);
   }
   const TopLevel* b = windows.Background();
   EXPECT_TRUE(b != nullptr && b->id == ids().background && b->viewable)
-      << "the background is not back at " << defaults.background.x << "," << defaults.background.y << "; "
-      << Describe(windows.all);
+      << "the background is not back at " << defaults.background.x << "," << defaults.background.y
+      << "; " << Describe(windows.all);
 }
 
 using AboutTest = EachProgram<InteractiveClockTest>;

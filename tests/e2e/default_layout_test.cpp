@@ -34,7 +34,8 @@ class DefaultLayout : public ClockTest {
     }
     ASSERT_TRUE(problem_.empty()) << problem_;
     ASSERT_TRUE(shown_) << "the clock did not show 8 shaped characters and its background within "
-                        << kStartTimeout.count() << " s; " << Describe(windows_.all) << "The program said:\n"
+                        << kStartTimeout.count() << " s; " << Describe(windows_.all)
+                        << "The program said:\n"
                         << run_->Output();
   }
 
@@ -77,15 +78,15 @@ TEST_P(DefaultLayoutTest, CharactersStandAtTheirDefaultPlacesInFullSize) {
   for (int i = 0; i < kCharacterCount; ++i) {
     SCOPED_TRACE("character " + std::to_string(i));
     const TopLevel* w = windows_.Character(i);
-    ASSERT_NE(w, nullptr) << "no window at " << places.characters[i].x << "," << places.characters[i].y << "; "
-                          << Describe(windows_.all);
+    ASSERT_NE(w, nullptr) << "no window at " << places.characters[i].x << ","
+                          << places.characters[i].y << "; " << Describe(windows_.all);
     EXPECT_TRUE(w->viewable) << *w;
     EXPECT_NEAR(w->geometry.width, kCharacterWidth, 1) << *w;
     EXPECT_NEAR(w->geometry.height, kCharacterHeight, 1) << *w;
   }
   for (size_t u : windows_.unmatched) {
-    EXPECT_FALSE(windows_.all[u].viewable) << "a window shows where no part of the clock belongs: "
-                                           << windows_.all[u];
+    EXPECT_FALSE(windows_.all[u].viewable)
+        << "a window shows where no part of the clock belongs: " << windows_.all[u];
   }
 }
 
@@ -106,8 +107,8 @@ TEST_P(DefaultLayoutTest, GlyphShapesAreNonEmptyAndInTheTopLeftCorner) {
 
 TEST_P(DefaultLayoutTest, BackgroundIsAViewableSquareAtItsPlace) {
   const TopLevel* b = windows_.Background();
-  ASSERT_NE(b, nullptr) << "no window at " << DefaultPlaces().background.x << "," << DefaultPlaces().background.y
-                        << "; " << Describe(windows_.all);
+  ASSERT_NE(b, nullptr) << "no window at " << DefaultPlaces().background.x << ","
+                        << DefaultPlaces().background.y << "; " << Describe(windows_.all);
   EXPECT_TRUE(b->viewable) << *b;
   EXPECT_EQ(b->geometry.width, kBackgroundSize) << *b;
   EXPECT_EQ(b->geometry.height, kBackgroundSize) << *b;
@@ -144,7 +145,8 @@ TEST_P(DefaultLayoutTest, EveryGlyphShowsOnTheScreenInOneColour) {
     for (int i = 0; i < kCharacterCount; ++i) {
       if (!windows.character[i]) return false;
       const auto [colour, share] = DominantColour(owners.Colours(image, *windows.character[i]));
-      if (owners.PixelCount(*windows.character[i]) > 0 && (colour == kDesktopColour || share < 0.9)) return false;
+      if (owners.PixelCount(*windows.character[i]) > 0 && (colour == kDesktopColour || share < 0.9))
+        return false;
     }
     return true;
   };
@@ -164,8 +166,8 @@ TEST_P(DefaultLayoutTest, EveryGlyphShowsOnTheScreenInOneColour) {
     ++seen;
     const auto [colour, share] = DominantColour(owners.Colours(image, index));
     EXPECT_NE(colour, kDesktopColour) << "the glyph is not painted: " << windows.all[index];
-    EXPECT_GE(share, 0.9) << "the glyph shows more than one colour; the commonest is " << Hex(colour) << ": "
-                          << windows.all[index];
+    EXPECT_GE(share, 0.9) << "the glyph shows more than one colour; the commonest is "
+                          << Hex(colour) << ": " << windows.all[index];
   }
   // The default layout overlaps the glyphs, but not so much that most of them vanish.
   EXPECT_GE(seen, kCharacterCount - 2) << Describe(windows.all);

@@ -18,7 +18,8 @@ constexpr int kTypedSize = 48;
 constexpr std::chrono::milliseconds kWatch(2500);
 
 const char kStuckMoveLoop[] =
-    "with no button down the pressed window follows the pointer after the dialog closed: the system move loop "
+    "with no button down the pressed window follows the pointer after the dialog closed: the "
+    "system move loop "
     "that the first click of the double click started never saw that click's release; ";
 
 const Stroke kReturn = Pressed(Key::kReturn);
@@ -61,7 +62,8 @@ TEST_P(FontDialogTest, AnswerIsShownAndSavedAndTheClockPausesMeanwhile) {
   EXPECT_EQ(SecondsChanges(kWatch), 0) << "the clock ran on while the font dialog was open";
   PointAtCaption(dialog);
   Send(strokes);
-  ASSERT_TRUE(WaitUntilGone(dialog.id)) << "the font dialog did not close on " << strokes << "; " << Scene();
+  ASSERT_TRUE(WaitUntilGone(dialog.id))
+      << "the font dialog did not close on " << strokes << "; " << Scene();
   ASSERT_FALSE(FollowsThePointer(ids().characters[kColon], at)) << kStuckMoveLoop << Scene();
 
   ClockWindows windows;
@@ -78,12 +80,13 @@ TEST_P(FontDialogTest, AnswerIsShownAndSavedAndTheClockPausesMeanwhile) {
     EXPECT_GE(colon->shape.bounds.height, 2 * before.bounds.height)
         << "the typed size was not taken; before: " << before.bounds << ", now: " << *colon;
   } else {
-    EXPECT_EQ(colon->shape, before) << "the glyph changed; before: area " << before.area << " in " << before.bounds
-                                    << ", now: " << *colon;
+    EXPECT_EQ(colon->shape, before) << "the glyph changed; before: area " << before.area << " in "
+                                    << before.bounds << ", now: " << *colon;
   }
   EXPECT_TRUE(colon->viewable) << *colon;
   Snapshot("after");
-  EXPECT_GE(SecondsChanges(kWatch), 2) << "the clock did not run again after the font dialog closed";
+  EXPECT_GE(SecondsChanges(kWatch), 2)
+      << "the clock did not run again after the font dialog closed";
 
   const ClockWindows last = Read();
   SavedClock expected = DefaultSave(last);
@@ -92,15 +95,14 @@ TEST_P(FontDialogTest, AnswerIsShownAndSavedAndTheClockPausesMeanwhile) {
   ExpectSaved(run().SettingsFile(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, FontDialogTest,
-                         ::testing::Combine(BothPrograms(),
-                                            ::testing::Values(FontCase{"EscapeDropsATypedSize", true, kEscape,
-                                                                       kColonSize, false},
-                                                              FontCase{"EnterKeepsTheOfferedFont", false, kReturn,
-                                                                       kColonSize, false},
-                                                              FontCase{"EnterTakesATypedSize", true, kReturn,
-                                                                       kTypedSize, true})),
-                         ProgramAndCaseName<FontCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Answers, FontDialogTest,
+    ::testing::Combine(
+        BothPrograms(),
+        ::testing::Values(FontCase{"EscapeDropsATypedSize", true, kEscape, kColonSize, false},
+                          FontCase{"EnterKeepsTheOfferedFont", false, kReturn, kColonSize, false},
+                          FontCase{"EnterTakesATypedSize", true, kReturn, kTypedSize, true})),
+    ProgramAndCaseName<FontCase>);
 
 struct ColourCase {
   std::string name;
@@ -123,22 +125,28 @@ TEST_P(ColourDialogTest, SquareKeepsItsColourAndTheClockPausesMeanwhile) {
   EXPECT_EQ(SecondsChanges(kWatch), 0) << "the clock ran on while the colour dialog was open";
   PointAtCaption(dialog);
   Send(c.strokes);
-  ASSERT_TRUE(WaitUntilGone(dialog.id)) << "the colour dialog did not close on " << c.strokes << "; " << Scene();
+  ASSERT_TRUE(WaitUntilGone(dialog.id))
+      << "the colour dialog did not close on " << c.strokes << "; " << Scene();
   ASSERT_FALSE(FollowsThePointer(ids().background, at)) << kStuckMoveLoop << Scene();
-  EXPECT_GE(SecondsChanges(kWatch), 2) << "the clock did not run again after the colour dialog closed";
+  EXPECT_GE(SecondsChanges(kWatch), 2)
+      << "the clock did not run again after the colour dialog closed";
 
   std::pair<uint32_t, double> seen{0, 0.0};
   ClockWindows windows;
-  PollUntil(std::chrono::seconds(5), [&] {
-    ScreenImage image;
-    windows = Read();
-    image = CaptureRoot(SharedDesktop().display());
-    if (!windows.background) return false;
-    const ScreenOwners owners(windows.all, kScreenWidth, kScreenHeight);
-    seen = DominantColour(owners.Colours(image, *windows.background));
-    return seen.first == 0x808080 && seen.second >= 0.9;
-  }, std::chrono::milliseconds(200));
-  EXPECT_EQ(Hex(seen.first), Hex(0x808080)) << "the square's commonest colour; " << Describe(windows.all);
+  PollUntil(
+      std::chrono::seconds(5),
+      [&] {
+        ScreenImage image;
+        windows = Read();
+        image = CaptureRoot(SharedDesktop().display());
+        if (!windows.background) return false;
+        const ScreenOwners owners(windows.all, kScreenWidth, kScreenHeight);
+        seen = DominantColour(owners.Colours(image, *windows.background));
+        return seen.first == 0x808080 && seen.second >= 0.9;
+      },
+      std::chrono::milliseconds(200));
+  EXPECT_EQ(Hex(seen.first), Hex(0x808080))
+      << "the square's commonest colour; " << Describe(windows.all);
   EXPECT_GE(seen.second, 0.9) << "share of the square's visible pixels in that colour";
 
   const SavedClock expected = DefaultSave(Read());
@@ -146,11 +154,12 @@ TEST_P(ColourDialogTest, SquareKeepsItsColourAndTheClockPausesMeanwhile) {
   ExpectSaved(run().SettingsFile(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ColourDialogTest,
-                         ::testing::Combine(BothPrograms(),
-                                            ::testing::Values(ColourCase{"EscapeCancels", {kEscape}},
-                                                              ColourCase{"EnterAcceptsThePresetColour", {kReturn}})),
-                         ProgramAndCaseName<ColourCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ColourDialogTest,
+    ::testing::Combine(BothPrograms(),
+                       ::testing::Values(ColourCase{"EscapeCancels", {kEscape}},
+                                         ColourCase{"EnterAcceptsThePresetColour", {kReturn}})),
+    ProgramAndCaseName<ColourCase>);
 
 using DoubleClickTest = EachProgram<InteractiveClockTest>;
 INSTANTIATE_TEST_SUITE_P(On, DoubleClickTest, BothPrograms(), ProgramName);
@@ -164,10 +173,12 @@ TEST_P(DoubleClickTest, LeavesNoMoveLoopRunningAfterTheDialog) {
   ASSERT_NO_FATAL_FAILURE(Start(std::string("[Setting]\r\nSize7=72\r\n")));
   for (int round = 0; round < kRounds; ++round) {
     const auto ahead = std::chrono::milliseconds(5) + kStep * round;
-    SCOPED_TRACE("double click " + std::to_string(ahead.count()) + " ms before the next redraw of the seconds");
+    SCOPED_TRACE("double click " + std::to_string(ahead.count()) +
+                 " ms before the next redraw of the seconds");
     const Point at = BackgroundPoint();
     const auto redrawn = WaitForSecondsChange();
-    const TopLevel dialog = DoubleClickForDialog(at, "the colour dialog", redrawn + std::chrono::seconds(1) - ahead);
+    const TopLevel dialog =
+        DoubleClickForDialog(at, "the colour dialog", redrawn + std::chrono::seconds(1) - ahead);
     PointAtCaption(dialog);
     input().Tap(Key::kEscape);
     ASSERT_TRUE(WaitUntilGone(dialog.id)) << "Escape did not close the colour dialog; " << Scene();

@@ -34,16 +34,20 @@ Positions PositionsOf(const ClockWindows& windows) {
   return positions;
 }
 
-std::string PartName(int part) { return part == kBackgroundItem ? "the background" : "character " + std::to_string(part); }
+std::string PartName(int part) {
+  return part == kBackgroundItem ? "the background" : "character " + std::to_string(part);
+}
 
 Point Shifted(Point p, Point by) { return Point{p.x + by.x, p.y + by.y}; }
 
 bool Near(const std::optional<Point>& seen, Point wanted) {
-  return seen && std::abs(seen->x - wanted.x) <= kPositionTolerance && std::abs(seen->y - wanted.y) <= kPositionTolerance;
+  return seen && std::abs(seen->x - wanted.x) <= kPositionTolerance &&
+         std::abs(seen->y - wanted.y) <= kPositionTolerance;
 }
 
 std::string Text(const std::optional<Point>& p) {
-  return p ? std::to_string(p->x) + "," + std::to_string(p->y) : std::string("nowhere (not viewable)");
+  return p ? std::to_string(p->x) + "," + std::to_string(p->y)
+           : std::string("nowhere (not viewable)");
 }
 
 using DragTest = EachProgramAndCase<InteractiveClockTest, DragCase>;
@@ -52,7 +56,8 @@ TEST_P(DragTest, PressedWindowFollowsThePointerAndTheOthersFollowOnRelease) {
   const DragCase& c = TestCase();
   ASSERT_NO_FATAL_FAILURE(Start());
   const Positions before = PositionsOf(Read());
-  for (int part = 0; part <= kCharacterCount; ++part) ASSERT_TRUE(before[part]) << PartName(part) << "; " << Scene();
+  for (int part = 0; part <= kCharacterCount; ++part)
+    ASSERT_TRUE(before[part]) << PartName(part) << "; " << Scene();
   const Point from = c.pressed == kBackgroundItem ? BackgroundPoint() : GlyphPoint(c.pressed);
   const Point to = Shifted(from, c.offset);
 
@@ -64,13 +69,14 @@ TEST_P(DragTest, PressedWindowFollowsThePointerAndTheOthersFollowOnRelease) {
 
   const Positions held = PositionsOf(during);
   EXPECT_TRUE(Near(held[c.pressed], Shifted(*before[c.pressed], c.offset)))
-      << PartName(c.pressed) << " did not follow the pointer from " << from.x << "," << from.y << " to " << to.x
-      << "," << to.y << ": it stands at " << Text(held[c.pressed]) << "; " << Describe(during.all);
+      << PartName(c.pressed) << " did not follow the pointer from " << from.x << "," << from.y
+      << " to " << to.x << "," << to.y << ": it stands at " << Text(held[c.pressed]) << "; "
+      << Describe(during.all);
   for (int part = 0; part <= kCharacterCount; ++part) {
     if (part == c.pressed) continue;
     EXPECT_TRUE(Near(held[part], *before[part]))
-        << PartName(part) << " moved before the button was released: " << Text(before[part]) << " -> "
-        << Text(held[part]);
+        << PartName(part) << " moved before the button was released: " << Text(before[part])
+        << " -> " << Text(held[part]);
   }
 
   auto wanted = [&](int part) {
@@ -89,19 +95,22 @@ TEST_P(DragTest, PressedWindowFollowsThePointerAndTheOthersFollowOnRelease) {
   const Positions now = PositionsOf(after);
   for (int part = 0; part <= kCharacterCount; ++part) {
     EXPECT_TRUE(Near(now[part], wanted(part)))
-        << PartName(part) << " should stand at " << wanted(part).x << "," << wanted(part).y << " (it was at "
-        << Text(before[part]) << ") but stands at " << Text(now[part]) << "; " << Describe(after.all);
+        << PartName(part) << " should stand at " << wanted(part).x << "," << wanted(part).y
+        << " (it was at " << Text(before[part]) << ") but stands at " << Text(now[part]) << "; "
+        << Describe(after.all);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Drags, DragTest,
-    ::testing::Combine(BothPrograms(),
-                       ::testing::Values(DragCase{"CharacterTakesTheGroupAlong", 4, std::nullopt, {-300, 250}, true},
-                                         DragCase{"ShiftMovesTheCharacterAlone", 6, Key::kShift, {-250, 180}, false},
-                                         DragCase{"ControlMovesTheCharacterAlone", 1, Key::kControl, {-200, 220}, false},
-                                         DragCase{"BackgroundTakesTheGroupAlong", kBackgroundItem, std::nullopt,
-                                                  {-200, 300}, true})),
+    ::testing::Combine(
+        BothPrograms(),
+        ::testing::Values(
+            DragCase{"CharacterTakesTheGroupAlong", 4, std::nullopt, {-300, 250}, true},
+            DragCase{"ShiftMovesTheCharacterAlone", 6, Key::kShift, {-250, 180}, false},
+            DragCase{"ControlMovesTheCharacterAlone", 1, Key::kControl, {-200, 220}, false},
+            DragCase{
+                "BackgroundTakesTheGroupAlong", kBackgroundItem, std::nullopt, {-200, 300}, true})),
     ProgramAndCaseName<DragCase>);
 
 using LongDragTest = EachProgram<InteractiveClockTest>;

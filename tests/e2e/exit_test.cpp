@@ -29,18 +29,26 @@ class EndTest : public InteractiveClockTest {
   // can be the default one by chance.
   void MoveTheClock() {
     const Point group = GlyphPoint(4);
-    Drag(input(), group, Point{group.x - 310, group.y + 240}, 10, std::chrono::milliseconds(60), std::nullopt);
-    ASSERT_TRUE(PollUntil(kUiTimeout, [&] {
-      const TopLevel* b = Read().Background();
-      return b != nullptr && b->geometry.x == DefaultPlaces().background.x - 310;
-    })) << "the group did not move; " << Scene();
+    Drag(input(), group, Point{group.x - 310, group.y + 240}, 10, std::chrono::milliseconds(60),
+         std::nullopt);
+    ASSERT_TRUE(PollUntil(kUiTimeout,
+                          [&] {
+                            const TopLevel* b = Read().Background();
+                            return b != nullptr &&
+                                   b->geometry.x == DefaultPlaces().background.x - 310;
+                          }))
+        << "the group did not move; " << Scene();
     const Rect grouped = Read().Character(5)->geometry;
     const Point lone = GlyphPoint(5);
-    Drag(input(), lone, Point{lone.x + 170, lone.y + 130}, 8, std::chrono::milliseconds(60), Key::kShift);
-    ASSERT_TRUE(PollUntil(kUiTimeout, [&] {
-      const TopLevel* w = Read().Character(5);
-      return w != nullptr && w->geometry.x == grouped.x + 170 && w->geometry.y == grouped.y + 130;
-    })) << "the shift drag did not move character 5 alone; " << Scene();
+    Drag(input(), lone, Point{lone.x + 170, lone.y + 130}, 8, std::chrono::milliseconds(60),
+         Key::kShift);
+    ASSERT_TRUE(PollUntil(kUiTimeout,
+                          [&] {
+                            const TopLevel* w = Read().Character(5);
+                            return w != nullptr && w->geometry.x == grouped.x + 170 &&
+                                   w->geometry.y == grouped.y + 130;
+                          }))
+        << "the shift drag did not move character 5 alone; " << Scene();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
   }
 
@@ -90,8 +98,10 @@ TEST_F(WindowsEndTest, EndOfTheSessionSavesEveryWindow) {
   ASSERT_NO_FATAL_FAILURE(StartWithDragSettingOff());
   ASSERT_NO_FATAL_FAILURE(MoveTheClock());
   const SavedClock expected = DefaultSave(Read());
-  const RunResult ended = SharedDesktop().wine().Run({"wineboot", "--end-session"}, std::chrono::seconds(60));
-  EXPECT_EQ(ended.exit_code, std::optional<int>(0)) << "wineboot --end-session said:\n" << ended.output;
+  const RunResult ended =
+      SharedDesktop().wine().Run({"wineboot", "--end-session"}, std::chrono::seconds(60));
+  EXPECT_EQ(ended.exit_code, std::optional<int>(0)) << "wineboot --end-session said:\n"
+                                                    << ended.output;
   ASSERT_NO_THROW(WaitForEnd("wineboot --end-session"));
   ExpectSaved(run().SettingsFile(), expected);
   ExpectDragSettingRestored();
@@ -121,10 +131,13 @@ TEST_P(LinuxSignalEndTest, SignalSavesEveryWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, LinuxSignalEndTest,
-                         ::testing::Values(SignalCase{"Terminate", {SIGTERM}}, SignalCase{"Interrupt", {SIGINT}},
+                         ::testing::Values(SignalCase{"Terminate", {SIGTERM}},
+                                           SignalCase{"Interrupt", {SIGINT}},
                                            SignalCase{"HangUp", {SIGHUP}},
                                            SignalCase{"TerminateTwice", {SIGTERM, SIGTERM}}),
-                         [](const ::testing::TestParamInfo<SignalCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<SignalCase>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace e2e

@@ -26,9 +26,11 @@ TEST_P(GlyphChangeTest, SecondsGlyphChangesWhileHourGlyphsStay) {
   auto read_shapes = [&](std::array<Shape, kCharacterCount>& shapes, Rect& seconds_geometry) {
     windows = run.Read(DefaultPlaces());
     for (int i = 0; i < kCharacterCount; ++i) {
-      ASSERT_NE(windows.Character(i), nullptr) << "character " << i << " missing; " << Describe(windows.all);
+      ASSERT_NE(windows.Character(i), nullptr)
+          << "character " << i << " missing; " << Describe(windows.all);
       shapes[i] = windows.Character(i)->shape;
-      ASSERT_GT(shapes[i].area, 0) << "character " << i << " lost its glyph: " << *windows.Character(i);
+      ASSERT_GT(shapes[i].area, 0)
+          << "character " << i << " lost its glyph: " << *windows.Character(i);
     }
     seconds_geometry = windows.Character(kSecondOnes)->geometry;
   };
@@ -55,8 +57,9 @@ TEST_P(GlyphChangeTest, SecondsGlyphChangesWhileHourGlyphsStay) {
   }
   EXPECT_FALSE(hours_changed) << "an hour glyph or the first colon changed twice within an hour";
   // Allow one late redraw; a clock that redraws less than that is not keeping seconds.
-  EXPECT_GE(changes, kIntervals - 1) << "the seconds glyph changed in only " << changes << " of " << kIntervals
-                                     << " intervals of " << kInterval.count() << " ms";
+  EXPECT_GE(changes, kIntervals - 1)
+      << "the seconds glyph changed in only " << changes << " of " << kIntervals << " intervals of "
+      << kInterval.count() << " ms";
 }
 
 }  // namespace

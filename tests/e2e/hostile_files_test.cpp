@@ -52,17 +52,19 @@ std::string Junk(size_t size) {
 // A mebibyte of another program's section before ours.
 std::string Mebibyte() {
   std::string text = "[Other]\r\n";
-  for (int i = 0; text.size() < (1u << 20); ++i) text += "Key" + std::to_string(i) + "=" + std::string(100, 'v') + "\r\n";
+  for (int i = 0; text.size() < (1u << 20); ++i)
+    text += "Key" + std::to_string(i) + "=" + std::string(100, 'v') + "\r\n";
   return text + "[Setting]\r\nColor7=65280\r\n";
 }
 
 std::string Settings(const std::string& lines) { return "[Setting]\r\n" + lines; }
 
 HostileCase DuplicateKeysAndSections() {
-  HostileCase c = File("DuplicateKeysAndSections",
-                       "[Setting]\r\nX0=3000\r\nY0=3000\r\nX0=6000\r\nY0=6000\r\n[setting]\r\nX0=9000\r\nY0=9000\r\n"
-                       "[Other]\r\nX0=1\r\n",
-                       "[Other]");
+  HostileCase c = File(
+      "DuplicateKeysAndSections",
+      "[Setting]\r\nX0=3000\r\nY0=3000\r\nX0=6000\r\nY0=6000\r\n[setting]\r\nX0=9000\r\nY0=9000\r\n"
+      "[Other]\r\nX0=1\r\n",
+      "[Other]");
   c.places.characters[0] = Point{TwipsToPixels(3000), TwipsToPixels(3000)};
   return c;
 }
@@ -70,9 +72,10 @@ HostileCase DuplicateKeysAndSections() {
 // Numbers a float holds stand where they say, as far out as a window system reaches; the rest
 // count as not given.
 HostileCase Positions() {
-  HostileCase c = File("Positions", Settings("X0=1e30\r\nY0=1e30\r\nX1=-1e30\r\nY1=-1e30\r\nX2=NaN\r\nY2=NaN\r\n"
-                                             "X3=Infinity\r\nY3=-Infinity\r\nX4=0x10\r\nY4=0x10\r\nX5=1e39\r\n"
-                                             "Y5=1\r\nXB=1e30\r\nYB=NaN\r\n"));
+  HostileCase c = File("Positions",
+                       Settings("X0=1e30\r\nY0=1e30\r\nX1=-1e30\r\nY1=-1e30\r\nX2=NaN\r\nY2=NaN\r\n"
+                                "X3=Infinity\r\nY3=-Infinity\r\nX4=0x10\r\nY4=0x10\r\nX5=1e39\r\n"
+                                "Y5=1\r\nXB=1e30\r\nYB=NaN\r\n"));
   c.places.characters[0] = Point{kFarthest, kFarthest};
   c.places.characters[1] = Point{-kFarthest, -kFarthest};
   c.places.background.x = kFarthest;
@@ -97,15 +100,18 @@ std::vector<HostileCase> HostileFiles() {
   return {
       File("BinaryJunk", Junk(4096)),
       File("OneMebibyte", Mebibyte(), "Key9000=" + std::string(100, 'v')),
-      File("Values600Bytes", Settings("Name0=" + std::string(600, 'A') + "\r\nName1=" + std::string(600, '\xE3') + "\r\n")),
-      File("Values100000Bytes", Settings("Name0=" + std::string(100000, 'B') + "\r\nX1=" + std::string(100000, '9') +
-                                         "\r\nY1=1\r\n")),
-      File("Sizes", Settings("Size0=100000\r\nSize1=1e39\r\nSize2=-5\r\nSize3=NaN\r\nSize4=12pt\r\n")),
+      File("Values600Bytes", Settings("Name0=" + std::string(600, 'A') +
+                                      "\r\nName1=" + std::string(600, '\xE3') + "\r\n")),
+      File("Values100000Bytes", Settings("Name0=" + std::string(100000, 'B') +
+                                         "\r\nX1=" + std::string(100000, '9') + "\r\nY1=1\r\n")),
+      File("Sizes",
+           Settings("Size0=100000\r\nSize1=1e39\r\nSize2=-5\r\nSize3=NaN\r\nSize4=12pt\r\n")),
       Positions(),
       File("Colours", Settings("Color0=4294967296\r\nColor1=-1\r\nColor2=99999999999999999999\r\n"
                                "Color3=-4294967296\r\nColorB=-16777216\r\n")),
-      File("FaceNames", Settings("Name0=\x82\x6C\x82\x72 \x96\xBE\x92\xA9\r\nName1=\xEF\xBC\xAD\xEF\xBC\xB3 "
-                                 "\xE6\x98\x8E\xE6\x9C\x9D\r\nName2=No Such Face At All\r\n")),
+      File("FaceNames",
+           Settings("Name0=\x82\x6C\x82\x72 \x96\xBE\x92\xA9\r\nName1=\xEF\xBC\xAD\xEF\xBC\xB3 "
+                    "\xE6\x98\x8E\xE6\x9C\x9D\r\nName2=No Such Face At All\r\n")),
       DuplicateKeysAndSections(),
       File("NoSettingSection", "[Other]\r\nX0=3000\r\nY0=3000\r\nSize0=60\r\n", "[Other]"),
       Special("DirectoryNamedLikeTheFile", Holder::kDirectory),
@@ -116,7 +122,8 @@ std::vector<HostileCase> HostileFiles() {
 
 std::vector<std::string> Names(const std::filesystem::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -169,24 +176,28 @@ std::string Bytes(const std::filesystem::path& file) {
 TEST_P(HostileFileTest, ClockStartsShowsItsMenuAndEndsCleanly) {
   const HostileCase& c = TestCase();
   if (c.holder == Holder::kUnreadableFile && geteuid() == 0 && program() == Program::kWindows) {
-    GTEST_SKIP() << "run as root, and Wine runs the program only as its prefix's owner: no file is unreadable to it";
+    GTEST_SKIP() << "run as root, and Wine runs the program only as its prefix's owner: no file is "
+                    "unreadable to it";
   }
   const RunOptions options = Options(c);
   ASSERT_NO_FATAL_FAILURE(Start(options, c.places, c.shown));
-  if (c.holder == Holder::kReadOnlyFolder && !read_only_) GTEST_SKIP() << "mounting is not permitted here";
+  if (c.holder == Holder::kReadOnlyFolder && !read_only_)
+    GTEST_SKIP() << "mounting is not permitted here";
   Snapshot("shown");
   ASSERT_NO_THROW(ExitThroughMenu(GlyphPoint(kSecondOnes)));
 
   const std::filesystem::path file = run().SettingsFile();
   switch (c.holder) {
     case Holder::kDirectory:
-      EXPECT_TRUE(std::filesystem::is_directory(file)) << "the directory in the file's place is gone";
+      EXPECT_TRUE(std::filesystem::is_directory(file))
+          << "the directory in the file's place is gone";
       EXPECT_EQ(Bytes(file / "inside.txt"), "not a settings file");
       break;
     case Holder::kReadOnlyFolder:
       // Silently: a message box would have kept the clock from ending.
       EXPECT_EQ(Bytes(file), c.bytes) << "the file in the read-only folder was changed";
-      EXPECT_EQ(Names(run().AppFolder()), names_before_) << "something was left in the read-only folder";
+      EXPECT_EQ(Names(run().AppFolder()), names_before_)
+          << "something was left in the read-only folder";
       break;
     case Holder::kUnreadableFile:
       // A file it could not read, it may not replace either: the user's layout is still in there.
@@ -196,13 +207,15 @@ TEST_P(HostileFileTest, ClockStartsShowsItsMenuAndEndsCleanly) {
     case Holder::kFile:
       ExpectReadableSave(file);
       if (!c.kept.empty()) {
-        EXPECT_NE(Bytes(file).find(c.kept), std::string::npos) << "the save lost \"" << c.kept.substr(0, 40) << "\"";
+        EXPECT_NE(Bytes(file).find(c.kept), std::string::npos)
+            << "the save lost \"" << c.kept.substr(0, 40) << "\"";
       }
       break;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, ::testing::Combine(BothPrograms(), ::testing::ValuesIn(HostileFiles())),
+INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest,
+                         ::testing::Combine(BothPrograms(), ::testing::ValuesIn(HostileFiles())),
                          ProgramAndCaseName<HostileCase>);
 
 }  // namespace

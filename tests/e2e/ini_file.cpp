@@ -8,7 +8,8 @@
 
 namespace e2e {
 
-std::optional<IniEntries> ReadIniSection(const std::filesystem::path& file, const std::string& section) {
+std::optional<IniEntries> ReadIniSection(const std::filesystem::path& file,
+                                         const std::string& section) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   IniEntries entries;
@@ -21,7 +22,8 @@ std::optional<IniEntries> ReadIniSection(const std::filesystem::path& file, cons
       continue;
     }
     const auto eq = line.find('=');
-    if (eq == std::string::npos) throw std::runtime_error(file.string() + " has a line that is no key: " + line);
+    if (eq == std::string::npos)
+      throw std::runtime_error(file.string() + " has a line that is no key: " + line);
     if (current == section) entries.emplace_back(line.substr(0, eq), line.substr(eq + 1));
   }
   return entries;
@@ -36,14 +38,16 @@ std::string Trimmed(const std::string& text) {
 }
 
 bool SameName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
            return std::tolower(x) == std::tolower(y);
          });
 }
 
 }  // namespace
 
-std::optional<std::string> FirstValue(const std::string& text, const std::string& section, const std::string& key) {
+std::optional<std::string> FirstValue(const std::string& text, const std::string& section,
+                                      const std::string& key) {
   std::istringstream in(text);
   std::string line;
   bool seen_section = false, inside = false;
@@ -52,16 +56,19 @@ std::optional<std::string> FirstValue(const std::string& text, const std::string
     const std::string trimmed = Trimmed(line);
     if (!trimmed.empty() && trimmed.front() == '[') {
       const auto close = trimmed.find(']');
-      const bool match = close != std::string::npos && SameName(Trimmed(trimmed.substr(1, close - 1)), section);
+      const bool match =
+          close != std::string::npos && SameName(Trimmed(trimmed.substr(1, close - 1)), section);
       if (inside && !match) return std::nullopt;
-      if (match && seen_section) return std::nullopt;  // a later section of the same name is not read
+      if (match && seen_section)
+        return std::nullopt;  // a later section of the same name is not read
       inside = match;
       seen_section = seen_section || match;
       continue;
     }
     if (!inside) continue;
     const auto eq = trimmed.find('=');
-    if (eq != std::string::npos && SameName(Trimmed(trimmed.substr(0, eq)), key)) return Trimmed(trimmed.substr(eq + 1));
+    if (eq != std::string::npos && SameName(Trimmed(trimmed.substr(0, eq)), key))
+      return Trimmed(trimmed.substr(eq + 1));
   }
   return std::nullopt;
 }

@@ -71,9 +71,10 @@ TEST_P(InputStormTest, ClockSurvivesAMinuteOfRandomInput) {
 
   const auto end = std::chrono::steady_clock::now() + duration;
   while (std::chrono::steady_clock::now() < end) {
-    ASSERT_TRUE(run().Running()) << "the clock ended during the storm (seed " << seed << ") after " << clicks
-                                 << " clicks, " << drags << " drags, " << double_clicks << " double clicks and "
-                                 << right_clicks << " right clicks; the program said:\n"
+    ASSERT_TRUE(run().Running()) << "the clock ended during the storm (seed " << seed << ") after "
+                                 << clicks << " clicks, " << drags << " drags, " << double_clicks
+                                 << " double clicks and " << right_clicks
+                                 << " right clicks; the program said:\n"
                                  << run().Output();
     ASSERT_NO_FATAL_FAILURE(DismissStrays());
     const std::optional<Point> at = PointOn(pick(kCharacterCount + 1));
@@ -89,8 +90,10 @@ TEST_P(InputStormTest, ClockSurvivesAMinuteOfRandomInput) {
         ++clicks;
         break;
       case 1: {
-        const Point to{kMargin + pick(kScreenWidth - 2 * kMargin), kMargin + pick(kScreenHeight - 2 * kMargin)};
-        Drag(input(), *at, to, 3 + pick(6), std::chrono::milliseconds(20 + pick(40)), modifiers[pick(4)]);
+        const Point to{kMargin + pick(kScreenWidth - 2 * kMargin),
+                       kMargin + pick(kScreenHeight - 2 * kMargin)};
+        Drag(input(), *at, to, 3 + pick(6), std::chrono::milliseconds(20 + pick(40)),
+             modifiers[pick(4)]);
         ++drags;
         break;
       }
@@ -116,11 +119,14 @@ TEST_P(InputStormTest, ClockSurvivesAMinuteOfRandomInput) {
     });
   }
   ASSERT_NO_FATAL_FAILURE(DismissStrays());
-  std::cout << "storm (seed " << seed << "): " << clicks << " clicks, " << drags << " drags, " << double_clicks
-            << " double clicks, " << right_clicks << " right clicks; " << missed << " picks found nothing to hit\n";
-  EXPECT_GT(clicks + drags + double_clicks + right_clicks, 30) << "too few actions to call it a storm";
+  std::cout << "storm (seed " << seed << "): " << clicks << " clicks, " << drags << " drags, "
+            << double_clicks << " double clicks, " << right_clicks << " right clicks; " << missed
+            << " picks found nothing to hit\n";
+  EXPECT_GT(clicks + drags + double_clicks + right_clicks, 30)
+      << "too few actions to call it a storm";
 
-  ASSERT_TRUE(run().Running()) << "the clock ended after the storm; the program said:\n" << run().Output();
+  ASSERT_TRUE(run().Running()) << "the clock ended after the storm; the program said:\n"
+                               << run().Output();
   EXPECT_GE(SecondsChanges(std::chrono::milliseconds(2500)), 2) << "the clock stopped keeping time";
   // The X stacking may lag the program's a moment after a move.
   std::string stack;
@@ -129,7 +135,8 @@ TEST_P(InputStormTest, ClockSurvivesAMinuteOfRandomInput) {
     return stack.size() == kCharacterCount + 1 && stack.front() == 'B' && stack.back() == '7';
   });
   EXPECT_EQ(stack.size(), static_cast<size_t>(kCharacterCount + 1)) << Scene();
-  EXPECT_EQ(stack.front(), 'B') << "a character went below the background: " << stack << "; " << Scene();
+  EXPECT_EQ(stack.front(), 'B') << "a character went below the background: " << stack << "; "
+                                << Scene();
   EXPECT_EQ(stack.back(), '7') << "the seconds are not uppermost: " << stack << "; " << Scene();
 
   std::optional<Point> exit_at;

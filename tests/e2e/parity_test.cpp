@@ -12,12 +12,14 @@
 namespace e2e {
 namespace {
 
-using Placement = std::array<std::optional<Rect>, kCharacterCount + 1>;  // characters, then the square
+using Placement =
+    std::array<std::optional<Rect>, kCharacterCount + 1>;  // characters, then the square
 
 struct ParityCase {
   std::string name;
   std::optional<std::string> ini;
-  Places places;  // where the windows should be, within a pixel; the test compares the programs exactly
+  Places places;  // where the windows should be, within a pixel; the test compares the programs
+                  // exactly
 };
 
 std::ostream& operator<<(std::ostream& out, const ParityCase& c) { return out << c.name; }
@@ -26,15 +28,15 @@ std::ostream& operator<<(std::ostream& out, const ParityCase& c) { return out <<
 // place only partly on the screen, so both programs must round alike.
 ParityCase RoundingEdges() {
   const std::array<std::pair<std::string, std::string>, kCharacterCount + 1> at = {{
-      {"1507", "3007"},       // 100.47 px, 200.47 px
-      {"3158", "3308"},       // 210.53 px, 220.53 px
-      {"4822.5", "3622.5"},   // 321.5 px, 241.5 px: halves
-      {"6337.5", "3937.5"},   // 422.5 px, 262.5 px
-      {"7500.4", "4500.6"},   // fractions of a twip
-      {"-1493", "6007"},      // left of the screen, 99.53 px out
-      {"9000", "-2992"},      // above the screen
-      {"14993", "10492"},     // 999.53 px: mostly beyond the right edge
-      {"11257", "7508"},      // the square
+      {"1507", "3007"},      // 100.47 px, 200.47 px
+      {"3158", "3308"},      // 210.53 px, 220.53 px
+      {"4822.5", "3622.5"},  // 321.5 px, 241.5 px: halves
+      {"6337.5", "3937.5"},  // 422.5 px, 262.5 px
+      {"7500.4", "4500.6"},  // fractions of a twip
+      {"-1493", "6007"},     // left of the screen, 99.53 px out
+      {"9000", "-2992"},     // above the screen
+      {"14993", "10492"},    // 999.53 px: mostly beyond the right edge
+      {"11257", "7508"},     // the square
   }};
   ParityCase c;
   c.name = "RoundingEdges";
@@ -65,7 +67,8 @@ class ParityTest : public ClockTest, public ::testing::WithParamInterface<Parity
     ClockRun run(SharedDesktop(), program, GetParam().ini);
     ClockWindows windows;
     const bool shown = WaitUntilShown(run, GetParam().places, Expected{}, windows);
-    EXPECT_TRUE(shown) << TraitsOf(program).name << " did not show its windows where the file puts them; "
+    EXPECT_TRUE(shown) << TraitsOf(program).name
+                       << " did not show its windows where the file puts them; "
                        << Describe(windows.all) << "The program said:\n"
                        << run.Output();
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
@@ -92,11 +95,13 @@ std::string Text(const std::optional<Rect>& r) {
 TEST_P(ParityTest, BothProgramsPlaceEveryWindowAlike) {
   // The fixture checked that the Windows program exists.
   ASSERT_TRUE(std::filesystem::is_regular_file(TraitsOf(Program::kLinux).file))
-      << TraitsOf(Program::kLinux).file << " does not exist: " << TraitsOf(Program::kLinux).build_command;
+      << TraitsOf(Program::kLinux).file
+      << " does not exist: " << TraitsOf(Program::kLinux).build_command;
   const Placement windows = PlaceOf(Program::kWindows);
   const Placement linux_program = PlaceOf(Program::kLinux);
   for (int part = 0; part <= kCharacterCount; ++part) {
-    SCOPED_TRACE(part == kCharacterCount ? std::string("the background") : "character " + std::to_string(part));
+    SCOPED_TRACE(part == kCharacterCount ? std::string("the background")
+                                         : "character " + std::to_string(part));
     ASSERT_TRUE(windows[part] && linux_program[part])
         << "Windows: " << Text(windows[part]) << ", Linux: " << Text(linux_program[part]);
     EXPECT_EQ(*windows[part], *linux_program[part])
@@ -105,7 +110,9 @@ TEST_P(ParityTest, BothProgramsPlaceEveryWindowAlike) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ParityTest, ::testing::Values(NoFile(), RoundingEdges()),
-                         [](const ::testing::TestParamInfo<ParityCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ParityCase>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace e2e

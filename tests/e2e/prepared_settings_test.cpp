@@ -22,7 +22,8 @@ struct SettingsCase {
   Places places;
   Expected expected;
   std::vector<ColourCase> colours;
-  int character_at_least_tall = -1;  // this character's glyph is at least `min_glyph_height` px tall
+  int character_at_least_tall =
+      -1;  // this character's glyph is at least `min_glyph_height` px tall
   int min_glyph_height = 0;
 };
 
@@ -55,14 +56,16 @@ SettingsCase HalfGivenPositionsFallBack() {
   SettingsCase c;
   c.name = "HalfGivenPositionsFallBack";
   c.ini =
-      "[Setting]\r\nX1=3000\r\nY2=3000\r\nX5=6000\r\nY5=4500\r\nX6=9000\r\nY6=6000\r\nColor6=255\r\n"
+      "[Setting]\r\nX1=3000\r\nY2=3000\r\nX5=6000\r\nY5=4500\r\nX6=9000\r\nY6=6000\r\nColor6="
+      "255\r\n"
       "Size0=60\r\nXB=7500\r\nYB=6000\r\n";
   c.places = DefaultPlaces();
   c.places.characters[5] = AtTwips(6000, 4500);
   c.places.characters[6] = AtTwips(9000, 6000);
   c.places.background = AtTwips(7500, 6000);
   c.colours = {{6, 0xFF0000}};
-  // 60 pt is 80 px at 96 DPI; a digit is about two thirds of that, the default sizes give at most 26 px.
+  // 60 pt is 80 px at 96 DPI; a digit is about two thirds of that, the default sizes give at most
+  // 26 px.
   c.character_at_least_tall = 0;
   c.min_glyph_height = 40;
   return c;
@@ -92,8 +95,8 @@ TEST_P(PreparedSettingsTest, WindowsStandShowAndColourAsTheFileSays) {
         }
         continue;
       }
-      ASSERT_NE(w, nullptr) << "no window at " << c.places.characters[i].x << "," << c.places.characters[i].y
-                            << "; " << Describe(windows.all);
+      ASSERT_NE(w, nullptr) << "no window at " << c.places.characters[i].x << ","
+                            << c.places.characters[i].y << "; " << Describe(windows.all);
       EXPECT_TRUE(w->viewable) << *w;
       EXPECT_NEAR(w->geometry.width, kCharacterWidth, 1) << *w;
       EXPECT_NEAR(w->geometry.height, kCharacterHeight, 1) << *w;
@@ -101,8 +104,8 @@ TEST_P(PreparedSettingsTest, WindowsStandShowAndColourAsTheFileSays) {
     }
     const TopLevel* b = windows.Background();
     if (c.expected.background) {
-      ASSERT_NE(b, nullptr) << "no background at " << c.places.background.x << "," << c.places.background.y << "; "
-                            << Describe(windows.all);
+      ASSERT_NE(b, nullptr) << "no background at " << c.places.background.x << ","
+                            << c.places.background.y << "; " << Describe(windows.all);
       EXPECT_TRUE(b->viewable) << *b;
       EXPECT_EQ(b->geometry.width, kBackgroundSize) << *b;
       EXPECT_EQ(b->geometry.height, kBackgroundSize) << *b;
@@ -110,15 +113,16 @@ TEST_P(PreparedSettingsTest, WindowsStandShowAndColourAsTheFileSays) {
       EXPECT_FALSE(b->viewable) << *b;
     }
     for (size_t u : windows.unmatched) {
-      EXPECT_FALSE(windows.all[u].viewable) << "a window shows where no part of the clock belongs: "
-                                            << windows.all[u];
+      EXPECT_FALSE(windows.all[u].viewable)
+          << "a window shows where no part of the clock belongs: " << windows.all[u];
     }
   }
 
   if (c.character_at_least_tall >= 0) {
     const TopLevel* w = windows.Character(c.character_at_least_tall);
     ASSERT_NE(w, nullptr);
-    EXPECT_GE(w->shape.bounds.height, c.min_glyph_height) << "the font size from the file is not used: " << *w;
+    EXPECT_GE(w->shape.bounds.height, c.min_glyph_height)
+        << "the font size from the file is not used: " << *w;
   }
 
   for (const ColourCase& colour : c.colours) {
@@ -127,23 +131,28 @@ TEST_P(PreparedSettingsTest, WindowsStandShowAndColourAsTheFileSays) {
     std::pair<uint32_t, double> seen{0, 0.0};
     std::string shown;
     // The program paints after mapping; give it a moment before judging the pixels.
-    PollUntil(std::chrono::seconds(5), [&] {
-      CaptureSteady(run, c.places, image, windows);
-      const TopLevel* w = windows.Character(colour.character);
-      if (w == nullptr) return false;
-      shown = Describe(*w);
-      const ScreenOwners owners(windows.all, kScreenWidth, kScreenHeight);
-      seen = DominantColour(owners.Colours(image, *windows.character[colour.character]));
-      return seen.first == colour.rgb && seen.second >= 0.9;
-    }, std::chrono::milliseconds(200));
+    PollUntil(
+        std::chrono::seconds(5),
+        [&] {
+          CaptureSteady(run, c.places, image, windows);
+          const TopLevel* w = windows.Character(colour.character);
+          if (w == nullptr) return false;
+          shown = Describe(*w);
+          const ScreenOwners owners(windows.all, kScreenWidth, kScreenHeight);
+          seen = DominantColour(owners.Colours(image, *windows.character[colour.character]));
+          return seen.first == colour.rgb && seen.second >= 0.9;
+        },
+        std::chrono::milliseconds(200));
     EXPECT_EQ(Hex(seen.first), Hex(colour.rgb)) << shown;
-    EXPECT_GE(seen.second, 0.9) << "share of the glyph's visible pixels in its commonest colour: " << shown;
+    EXPECT_GE(seen.second, 0.9) << "share of the glyph's visible pixels in its commonest colour: "
+                                << shown;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PreparedSettingsTest,
                          ::testing::Combine(BothPrograms(),
-                                            ::testing::Values(RowWithHiddenWindows(), HalfGivenPositionsFallBack())),
+                                            ::testing::Values(RowWithHiddenWindows(),
+                                                              HalfGivenPositionsFallBack())),
                          ProgramAndCaseName<SettingsCase>);
 
 }  // namespace

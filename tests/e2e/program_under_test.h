@@ -17,15 +17,16 @@ struct ProgramTraits {
   std::string name;            // in test names
   std::filesystem::path file;  // as CMake was told where to find it
   std::string build_command;
-  std::string window_class;    // WM_CLASS res_name of its windows
-  std::string menu_title;      // the caption its popup menus carry
+  std::string window_class;  // WM_CLASS res_name of its windows
+  std::string menu_title;    // the caption its popup menus carry
   // Where the pointer rests, from an open menu's top-left corner, so that it selects no item
   // and the menu has the keyboard: Wine's menus take it from the pointer, Qt's grab it.
   int menu_rest_x, menu_rest_y;
   std::string font_dialog_title;
   std::string colour_dialog_title;
-  int tabs_to_font_size;       // from the face name field of its font dialog
-  bool framed_dialogs;         // dialogs get a frame with a caption (on Linux only a window manager draws one)
+  int tabs_to_font_size;  // from the face name field of its font dialog
+  bool framed_dialogs;  // dialogs get a frame with a caption (on Linux only a window manager draws
+                        // one)
 };
 
 const ProgramTraits& TraitsOf(Program program);
@@ -35,7 +36,9 @@ inline void PrintTo(Program program, std::ostream* out) { *out << TraitsOf(progr
 // Every scenario runs against both.
 inline auto BothPrograms() { return ::testing::Values(Program::kWindows, Program::kLinux); }
 
-inline std::string ProgramName(const ::testing::TestParamInfo<Program>& info) { return TraitsOf(info.param).name; }
+inline std::string ProgramName(const ::testing::TestParamInfo<Program>& info) {
+  return TraitsOf(info.param).name;
+}
 
 // A scenario fixture run once per program.
 template <typename Base>
@@ -46,7 +49,8 @@ class EachProgram : public Base, public ::testing::WithParamInterface<Program> {
 
 // A table of cases run against each program; the case prints its own name.
 template <typename Base, typename Case>
-class EachProgramAndCase : public Base, public ::testing::WithParamInterface<std::tuple<Program, Case>> {
+class EachProgramAndCase : public Base,
+                           public ::testing::WithParamInterface<std::tuple<Program, Case>> {
  protected:
   Program program() const override { return std::get<0>(this->GetParam()); }
   const Case& TestCase() const { return std::get<1>(this->GetParam()); }

@@ -4,11 +4,11 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <optional>
-#include <sstream>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <vector>
 
 #include "ini_file.h"
@@ -17,17 +17,20 @@ namespace e2e {
 namespace {
 
 constexpr std::array<int, kCharacterCount> kDefaultSizes = {28, 20, 20, 16, 20, 20, 20, 28};
-constexpr std::array<long, kCharacterCount> kDefaultColours = {255, 0, 16777215, 16777215, 16777215, 16777215, 0, 255};
+constexpr std::array<long, kCharacterCount> kDefaultColours = {
+    255, 0, 16777215, 16777215, 16777215, 16777215, 0, 255};
 
 std::string Flag(bool on) { return on ? "TRUE" : "FALSE"; }
 
 // The file holds a single-precision number of twips, maybe with a fraction.
-void ExpectTwips(const std::map<std::string, std::string>& values, const std::string& key, int pixels) {
+void ExpectTwips(const std::map<std::string, std::string>& values, const std::string& key,
+                 int pixels) {
   const auto found = values.find(key);
   if (found == values.end()) return;  // reported with the key list
   char* end = nullptr;
   const double twips = std::strtod(found->second.c_str(), &end);
-  ASSERT_TRUE(end != found->second.c_str() && *end == '\0') << key << "=" << found->second << " is not a number";
+  ASSERT_TRUE(end != found->second.c_str() && *end == '\0')
+      << key << "=" << found->second << " is not a number";
   EXPECT_NEAR(twips, pixels * kTwipsPerPixel, kTwipsPerPixel)
       << key << "=" << found->second << " but the window last stood at " << pixels << " px";
 }
@@ -43,7 +46,9 @@ void ExpectSavedEntries(const std::filesystem::path& file, const SavedClock& exp
     const std::string& key = keys[k];
     std::string text;
     if (k < 4) {
-      text = k == 2 ? std::to_string(expected.background_colour) : k == 3 ? Flag(expected.background_display) : "";
+      text = k == 2   ? std::to_string(expected.background_colour)
+             : k == 3 ? Flag(expected.background_display)
+                      : "";
     } else {
       const SavedCharacter& c = expected.characters[(k - 4) / 10];
       const std::string field = key.substr(0, key.size() - 1);
@@ -81,11 +86,11 @@ void ExpectSavedEntries(const std::filesystem::path& file, const SavedClock& exp
   }
 }
 
-
 bool IsNumber(const std::string& text, bool whole) {
   char* end = nullptr;
   const double value = std::strtod(text.c_str(), &end);
-  return !text.empty() && *end == '\0' && std::isfinite(value) && (!whole || value == std::floor(value));
+  return !text.empty() && *end == '\0' && std::isfinite(value) &&
+         (!whole || value == std::floor(value));
 }
 
 }  // namespace
@@ -93,8 +98,8 @@ bool IsNumber(const std::string& text, bool whole) {
 std::vector<std::string> SavedKeyNames() {
   std::vector<std::string> keys = {"XB", "YB", "ColorB", "DisplayB"};
   for (int i = 0; i < kCharacterCount; ++i) {
-    for (const char* field :
-         {"X", "Y", "Name", "Size", "Bold", "Italic", "Strikethrough", "Underline", "Color", "Display"}) {
+    for (const char* field : {"X", "Y", "Name", "Size", "Bold", "Italic", "Strikethrough",
+                              "Underline", "Color", "Display"}) {
       keys.push_back(field + std::to_string(i));
     }
   }
@@ -114,11 +119,13 @@ void ExpectReadableSave(const std::filesystem::path& file) {
     bool usable = value.has_value();
     if (usable && (field == "X" || field == "Y")) usable = IsNumber(*value, false);
     if (usable && (field == "Size" || field == "Color")) usable = IsNumber(*value, true);
-    if (usable && (field == "Bold" || field == "Italic" || field == "Strikethrough" || field == "Underline" ||
-                   field == "Display")) {
+    if (usable && (field == "Bold" || field == "Italic" || field == "Strikethrough" ||
+                   field == "Underline" || field == "Display")) {
       usable = *value == "TRUE" || *value == "FALSE";
     }
-    EXPECT_TRUE(usable) << key << (value ? " reads \"" + value->substr(0, 80) + "\"" : std::string(" is missing"));
+    EXPECT_TRUE(usable) << key
+                        << (value ? " reads \"" + value->substr(0, 80) + "\""
+                                  : std::string(" is missing"));
     readable += usable ? 1 : 0;
   }
   EXPECT_EQ(readable, 84) << "keys the clock can read back from the file it saved";
@@ -130,9 +137,11 @@ SavedClock DefaultSave(const ClockWindows& last_seen) {
     SavedCharacter& c = saved.characters[i];
     c.size = kDefaultSizes[i];
     c.colour = kDefaultColours[i];
-    if (const TopLevel* w = last_seen.Character(i)) c.position = Point{w->geometry.x, w->geometry.y};
+    if (const TopLevel* w = last_seen.Character(i))
+      c.position = Point{w->geometry.x, w->geometry.y};
   }
-  if (const TopLevel* b = last_seen.Background()) saved.background = Point{b->geometry.x, b->geometry.y};
+  if (const TopLevel* b = last_seen.Background())
+    saved.background = Point{b->geometry.x, b->geometry.y};
   return saved;
 }
 

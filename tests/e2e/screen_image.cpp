@@ -33,8 +33,8 @@ unsigned long PixelFor(Display* display, uint32_t rgb) {
     while (((mask >> shift) & 1) == 0) ++shift;
     return (static_cast<unsigned long>(value) * (mask >> shift) / 255) << shift;
   };
-  return place((rgb >> 16) & 0xFF, visual->red_mask) | place((rgb >> 8) & 0xFF, visual->green_mask) |
-         place(rgb & 0xFF, visual->blue_mask);
+  return place((rgb >> 16) & 0xFF, visual->red_mask) |
+         place((rgb >> 8) & 0xFF, visual->green_mask) | place(rgb & 0xFF, visual->blue_mask);
 }
 
 }  // namespace
@@ -42,7 +42,8 @@ unsigned long PixelFor(Display* display, uint32_t rgb) {
 ScreenImage CaptureRoot(Display* display) {
   const Window root = DefaultRootWindow(display);
   XWindowAttributes attributes;
-  if (!XGetWindowAttributes(display, root, &attributes)) throw std::runtime_error("cannot read the root window");
+  if (!XGetWindowAttributes(display, root, &attributes))
+    throw std::runtime_error("cannot read the root window");
   std::unique_ptr<XImage, ImageDestroyer> image(
       XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap));
   if (!image) throw std::runtime_error("XGetImage of the root window failed");
@@ -53,9 +54,9 @@ ScreenImage CaptureRoot(Display* display) {
   for (int y = 0; y < result.height; ++y) {
     for (int x = 0; x < result.width; ++x) {
       const unsigned long p = XGetPixel(image.get(), x, y);
-      result.pixels[static_cast<size_t>(y) * result.width + x] = Channel(p, image->red_mask) << 16 |
-                                                                  Channel(p, image->green_mask) << 8 |
-                                                                  Channel(p, image->blue_mask);
+      result.pixels[static_cast<size_t>(y) * result.width + x] =
+          Channel(p, image->red_mask) << 16 | Channel(p, image->green_mask) << 8 |
+          Channel(p, image->blue_mask);
     }
   }
   return result;
@@ -68,7 +69,8 @@ void SavePng(const ScreenImage& image, const std::filesystem::path& path) {
     std::ofstream out(ppm, std::ios::binary);
     out << "P6\n" << image.width << " " << image.height << "\n255\n";
     for (uint32_t p : image.pixels) {
-      const char rgb[3] = {static_cast<char>(p >> 16), static_cast<char>(p >> 8), static_cast<char>(p)};
+      const char rgb[3] = {static_cast<char>(p >> 16), static_cast<char>(p >> 8),
+                           static_cast<char>(p)};
       out.write(rgb, 3);
     }
     if (!out) throw std::runtime_error("cannot write " + ppm.string());
@@ -78,7 +80,8 @@ void SavePng(const ScreenImage& image, const std::filesystem::path& path) {
   options.argv = {"convert", ppm.string(), "png:" + path.string()};
   const RunResult result = RunCommand(options, std::chrono::seconds(60));
   std::error_code ec;
-  if (!result.exit_code || *result.exit_code != 0 || std::filesystem::file_size(path, ec) == 0 || ec) {
+  if (!result.exit_code || *result.exit_code != 0 || std::filesystem::file_size(path, ec) == 0 ||
+      ec) {
     throw std::runtime_error("convert could not write " + path.string() + ": " + result.output);
   }
 }

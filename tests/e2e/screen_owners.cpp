@@ -36,7 +36,8 @@ std::map<uint32_t, long> ScreenOwners::Colours(const ScreenImage& image, size_t 
   std::map<uint32_t, long> colours;
   for (int y = 0; y < std::min(height_, image.height); ++y) {
     for (int x = 0; x < std::min(width_, image.width); ++x) {
-      if (owner_[static_cast<size_t>(y) * width_ + x] == static_cast<int>(window)) ++colours[image.At(x, y)];
+      if (owner_[static_cast<size_t>(y) * width_ + x] == static_cast<int>(window))
+        ++colours[image.At(x, y)];
     }
   }
   return colours;

@@ -10,7 +10,8 @@
 namespace e2e {
 
 TempDir::TempDir(const std::string& name_prefix) {
-  std::string pattern = (std::filesystem::temp_directory_path() / (name_prefix + "XXXXXX")).string();
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / (name_prefix + "XXXXXX")).string();
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   if (mkdtemp(buffer.data()) == nullptr) {
@@ -34,7 +35,8 @@ TempDir& TempDir::operator=(TempDir&& other) noexcept {
 
 void TempDir::Remove() noexcept {
   if (path_.empty()) return;
-  // remove_all does not follow symlinks, which matters for a Wine prefix: its dosdevices link to "/".
+  // remove_all does not follow symlinks, which matters for a Wine prefix: its dosdevices link to
+  // "/".
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
   path_.clear();

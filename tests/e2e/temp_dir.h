@@ -5,7 +5,8 @@
 
 namespace e2e {
 
-// A folder of our own under the system's temporary directory, removed with everything in it when this goes.
+// A folder of our own under the system's temporary directory, removed with everything in it when
+// this goes.
 class TempDir {
  public:
   explicit TempDir(const std::string& name_prefix);

@@ -9,8 +9,8 @@
 #include "clock_layout.h"
 #include "mounts.h"
 #include "polling.h"
-#include "x_windows.h"
 #include "screen_image.h"
+#include "x_windows.h"
 
 namespace e2e {
 namespace {
@@ -34,10 +34,13 @@ std::unique_ptr<WinePrefix> NewPrefix(const std::string& display_name) {
   prefix->SetRegistryString("HKCU\\Software\\Wine\\X11 Driver", "Managed", "N");
   // Windows has the clock's default face; Wine has only a look-alike of it. Without the name the
   // font dialog would open on its first face, and accepting it unchanged would change the font.
-  prefix->SetRegistryString("HKCU\\Software\\Wine\\Fonts\\Replacements", "Times New Roman", "Liberation Serif");
-  // Japanese menu items and captions show as boxes on a screenshot until the UI font links to a Japanese one.
-  prefix->SetRegistryValue("HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink",
-                           "Tahoma", "REG_MULTI_SZ", "ipag.ttf,IPAGothic");
+  prefix->SetRegistryString("HKCU\\Software\\Wine\\Fonts\\Replacements", "Times New Roman",
+                            "Liberation Serif");
+  // Japanese menu items and captions show as boxes on a screenshot until the UI font links to a
+  // Japanese one.
+  prefix->SetRegistryValue(
+      "HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink", "Tahoma",
+      "REG_MULTI_SZ", "ipag.ttf,IPAGothic");
   return prefix;
 }
 

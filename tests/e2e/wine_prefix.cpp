@@ -14,7 +14,8 @@ void RequireSuccess(const std::vector<std::string>& argv, const RunResult& resul
   if (result.exit_code && *result.exit_code == 0) return;
   std::ostringstream message;
   message << DescribeCommand(argv) << " "
-          << (result.exit_code ? "exited with " + std::to_string(*result.exit_code) : std::string("timed out"))
+          << (result.exit_code ? "exited with " + std::to_string(*result.exit_code)
+                               : std::string("timed out"))
           << "; its output:\n"
           << Tail(result.output, 2000);
   throw std::runtime_error(message.str());
@@ -62,7 +63,8 @@ void WinePrefix::KillAll() const noexcept {
   }
 }
 
-std::optional<std::string> WinePrefix::QueryRegistryString(const std::string& key, const std::string& value) const {
+std::optional<std::string> WinePrefix::QueryRegistryString(const std::string& key,
+                                                           const std::string& value) const {
   const std::vector<std::string> argv = {"wine", "reg", "query", key, "/v", value};
   const RunResult result = Run(argv, std::chrono::seconds(60));
   if (!result.exit_code) throw std::runtime_error(DescribeCommand(argv) + " timed out");
@@ -79,12 +81,14 @@ std::optional<std::string> WinePrefix::QueryRegistryString(const std::string& ke
     std::getline(words >> std::ws, data);
     return data;
   }
-  throw std::runtime_error(DescribeCommand(argv) + " printed no REG_SZ line:\n" + Tail(result.output, 2000));
+  throw std::runtime_error(DescribeCommand(argv) + " printed no REG_SZ line:\n" +
+                           Tail(result.output, 2000));
 }
 
-void WinePrefix::SetRegistryValue(const std::string& key, const std::string& value, const std::string& type,
-                                  const std::string& data) const {
-  const std::vector<std::string> argv = {"wine", "reg", "add", key, "/v", value, "/t", type, "/d", data, "/f"};
+void WinePrefix::SetRegistryValue(const std::string& key, const std::string& value,
+                                  const std::string& type, const std::string& data) const {
+  const std::vector<std::string> argv = {"wine", "reg", "add", key,  "/v", value,
+                                         "/t",   type,  "/d",  data, "/f"};
   RequireSuccess(argv, Run(argv, std::chrono::seconds(60)));
 }
 

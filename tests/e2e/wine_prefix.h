@@ -35,8 +35,10 @@ class WinePrefix {
   void KillAll() const noexcept;
 
   // A REG_SZ value as `wine reg query` shows it; nullopt when the value does not exist.
-  std::optional<std::string> QueryRegistryString(const std::string& key, const std::string& value) const;
-  void SetRegistryString(const std::string& key, const std::string& value, const std::string& data) const {
+  std::optional<std::string> QueryRegistryString(const std::string& key,
+                                                 const std::string& value) const;
+  void SetRegistryString(const std::string& key, const std::string& value,
+                         const std::string& data) const {
     SetRegistryValue(key, value, "REG_SZ", data);
   }
   // `type` as `wine reg add /t` takes it, e.g. "REG_MULTI_SZ".

@@ -62,7 +62,8 @@ XInput::XInput(XDisplay* display) : display_(display) {
 XInput::~XInput() { ReleaseAll(); }
 
 void XInput::ReleaseAll() noexcept {
-  for (const int button : buttons_down_) XTestFakeButtonEvent(display_, static_cast<unsigned>(button), False, CurrentTime);
+  for (const int button : buttons_down_)
+    XTestFakeButtonEvent(display_, static_cast<unsigned>(button), False, CurrentTime);
   for (const unsigned long keysym : keys_down_) {
     XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), False, CurrentTime);
   }
@@ -96,7 +97,9 @@ void XInput::Click(int button) {
 
 void XInput::SendKey(unsigned long keysym, bool down) {
   const KeyCode code = XKeysymToKeycode(display_, keysym);
-  if (code == 0) throw std::runtime_error("the X server's keyboard has no key for keysym " + std::to_string(keysym));
+  if (code == 0)
+    throw std::runtime_error("the X server's keyboard has no key for keysym " +
+                             std::to_string(keysym));
   XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
   if (down) {
     keys_down_.insert(keysym);
@@ -118,7 +121,8 @@ void XInput::Tap(Key key) {
 
 void XInput::Type(const std::string& text) {
   for (const char c : text) {
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) throw std::invalid_argument("cannot type this");
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')))
+      throw std::invalid_argument("cannot type this");
     const unsigned long keysym = XStringToKeysym(std::string(1, c).c_str());
     SendKey(keysym, true);
     std::this_thread::sleep_for(kKeyHold);
@@ -154,7 +158,8 @@ void EndDrag(XInput& input, Modifier modifier) {
   }
 }
 
-void Drag(XInput& input, Point from, Point to, int steps, std::chrono::milliseconds pause, Modifier modifier) {
+void Drag(XInput& input, Point from, Point to, int steps, std::chrono::milliseconds pause,
+          Modifier modifier) {
   BeginDrag(input, from, modifier);
   MoveInSteps(input, from, to, steps, pause);
   EndDrag(input, modifier);

@@ -48,11 +48,13 @@ class XInput {
 };
 
 // A drag in three parts, so that a test can look at the screen before the release: the left
-// button goes down at `from` (with the modifier held when given), the pointer moves to `to` in `steps`
-// even steps `pause` apart (Wine's move loop follows motion events), then everything is let go.
+// button goes down at `from` (with the modifier held when given), the pointer moves to `to` in
+// `steps` even steps `pause` apart (Wine's move loop follows motion events), then everything is let
+// go.
 void BeginDrag(XInput& input, Point from, Modifier modifier);
 void MoveInSteps(XInput& input, Point from, Point to, int steps, std::chrono::milliseconds pause);
 void EndDrag(XInput& input, Modifier modifier);
-void Drag(XInput& input, Point from, Point to, int steps, std::chrono::milliseconds pause, Modifier modifier);
+void Drag(XInput& input, Point from, Point to, int steps, std::chrono::milliseconds pause,
+          Modifier modifier);
 
 }  // namespace e2e

@@ -1,7 +1,7 @@
 #include "x_windows.h"
 
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 
@@ -21,12 +21,13 @@ Shape ReadShape(Display* display, Window window, const Rect& geometry) {
   Bool bounding_shaped = False, clip_shaped = False;
   int bx, by, cx, cy;
   unsigned bw, bh, cw, ch;
-  if (XShapeQueryExtents(display, window, &bounding_shaped, &bx, &by, &bw, &bh, &clip_shaped, &cx, &cy, &cw,
-                         &ch)) {
+  if (XShapeQueryExtents(display, window, &bounding_shaped, &bx, &by, &bw, &bh, &clip_shaped, &cx,
+                         &cy, &cw, &ch)) {
     shape.shaped = bounding_shaped != False;
   }
   int count = 0, ordering = 0;
-  XFreePtr<XRectangle> rects(XShapeGetRectangles(display, window, ShapeBounding, &count, &ordering));
+  XFreePtr<XRectangle> rects(
+      XShapeGetRectangles(display, window, ShapeBounding, &count, &ordering));
   if (!shape.shaped) {
     shape.rects = {Rect{0, 0, geometry.width, geometry.height}};
   } else {
@@ -49,14 +50,14 @@ Shape ReadShape(Display* display, Window window, const Rect& geometry) {
 
 // A property's raw bytes when it has the wanted type and format (8 or 32 bits), else nullopt.
 // Xlib hands 32-bit items out as longs.
-std::optional<std::string> ReadProperty(Display* display, Window window, const char* name, Atom wanted_type,
-                                        int wanted_format, long max_items) {
+std::optional<std::string> ReadProperty(Display* display, Window window, const char* name,
+                                        Atom wanted_type, int wanted_format, long max_items) {
   Atom type = None;
   int format = 0;
   unsigned long items = 0, remaining = 0;
   unsigned char* raw = nullptr;
-  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, max_items, False, wanted_type, &type,
-                         &format, &items, &remaining, &raw) != Success) {
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, max_items, False,
+                         wanted_type, &type, &format, &items, &remaining, &raw) != Success) {
     return std::nullopt;
   }
   XFreePtr<unsigned char> data(raw);
@@ -66,7 +67,8 @@ std::optional<std::string> ReadProperty(Display* display, Window window, const c
 }
 
 std::optional<long> ReadPid(Display* display, Window window) {
-  const std::optional<std::string> bytes = ReadProperty(display, window, "_NET_WM_PID", XA_CARDINAL, 32, 1);
+  const std::optional<std::string> bytes =
+      ReadProperty(display, window, "_NET_WM_PID", XA_CARDINAL, 32, 1);
   if (!bytes || bytes->size() != sizeof(long)) return std::nullopt;
   long pid = 0;
   std::memcpy(&pid, bytes->data(), sizeof pid);
@@ -75,7 +77,8 @@ std::optional<long> ReadPid(Display* display, Window window) {
 
 // Wine sets the caption in UTF-8 here, which also holds the Japanese ones intact.
 std::optional<std::string> ReadUtf8Name(Display* display, Window window) {
-  return ReadProperty(display, window, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False), 8, 1024);
+  return ReadProperty(display, window, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False),
+                      8, 1024);
 }
 
 }  // namespace
@@ -99,7 +102,8 @@ std::vector<TopLevel> ReadTopLevels(Display* display) {
     window.id = children.get()[i];
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window.id, &attributes)) continue;
-    // Children of the root: their x, y are already root coordinates (no window manager reparents here).
+    // Children of the root: their x, y are already root coordinates (no window manager reparents
+    // here).
     window.geometry = Rect{attributes.x, attributes.y, attributes.width, attributes.height};
     window.viewable = attributes.map_state == IsViewable;
     window.override_redirect = attributes.override_redirect != False;
@@ -127,11 +131,14 @@ std::vector<TopLevel> ReadTopLevels(Display* display) {
 Shape ReadWindowShape(Display* display, unsigned long window) {
   XWindowAttributes attributes;
   if (!XGetWindowAttributes(display, window, &attributes)) return Shape{};
-  return ReadShape(display, window, Rect{attributes.x, attributes.y, attributes.width, attributes.height});
+  return ReadShape(display, window,
+                   Rect{attributes.x, attributes.y, attributes.width, attributes.height});
 }
 
 bool HasWindowManager(XDisplay* display) {
-  return ReadProperty(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 32, 1).has_value();
+  return ReadProperty(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW,
+                      32, 1)
+      .has_value();
 }
 
 std::ostream& operator<<(std::ostream& out, const Rect& rect) {
@@ -139,13 +146,14 @@ std::ostream& operator<<(std::ostream& out, const Rect& rect) {
 }
 
 std::ostream& operator<<(std::ostream& out, const TopLevel& window) {
-  out << "0x" << std::hex << window.id << std::dec << " \"" << window.title << "\" (" << window.res_name << ", "
-      << window.res_class << ") pid " << (window.pid ? std::to_string(*window.pid) : std::string("-")) << " "
-      << window.geometry << (window.viewable ? " viewable" : " not viewable")
+  out << "0x" << std::hex << window.id << std::dec << " \"" << window.title << "\" ("
+      << window.res_name << ", " << window.res_class << ") pid "
+      << (window.pid ? std::to_string(*window.pid) : std::string("-")) << " " << window.geometry
+      << (window.viewable ? " viewable" : " not viewable")
       << (window.override_redirect ? " override-redirect" : "");
   if (window.shape.shaped) {
-    out << " shape area " << window.shape.area << " in " << window.shape.bounds << " (" << window.shape.rects.size()
-        << " rects)";
+    out << " shape area " << window.shape.area << " in " << window.shape.bounds << " ("
+        << window.shape.rects.size() << " rects)";
   } else {
     out << " unshaped";
   }

@@ -15,8 +15,12 @@ struct Rect {
   int width = 0;
   int height = 0;
 
-  bool Contains(int px, int py) const { return px >= x && py >= y && px < x + width && py < y + height; }
-  bool operator==(const Rect& o) const { return x == o.x && y == o.y && width == o.width && height == o.height; }
+  bool Contains(int px, int py) const {
+    return px >= x && py >= y && px < x + width && py < y + height;
+  }
+  bool operator==(const Rect& o) const {
+    return x == o.x && y == o.y && width == o.width && height == o.height;
+  }
   bool operator!=(const Rect& o) const { return !(*this == o); }
 };
 
@@ -24,8 +28,8 @@ struct Rect {
 // rectangles and may merge rows differently from how the client built the region, so
 // compare area, bounds or the whole list, never the count against a client-side figure.
 struct Shape {
-  bool shaped = false;        // a SHAPE region was set at all
-  std::vector<Rect> rects;    // for an unshaped window: the one rectangle of the window
+  bool shaped = false;      // a SHAPE region was set at all
+  std::vector<Rect> rects;  // for an unshaped window: the one rectangle of the window
   long area = 0;
   Rect bounds;
 
@@ -36,11 +40,12 @@ struct Shape {
 
 struct TopLevel {
   unsigned long id = 0;  // the X window
-  Rect geometry;  // position on the root window and size
+  Rect geometry;         // position on the root window and size
   bool viewable = false;
   std::string res_name;
   std::string res_class;
-  std::string name;   // WM_NAME as the server holds it (Wine writes non-Latin-1 text as COMPOUND_TEXT)
+  std::string
+      name;  // WM_NAME as the server holds it (Wine writes non-Latin-1 text as COMPOUND_TEXT)
   std::string title;  // _NET_WM_NAME in UTF-8, where Wine set one; else `name`
   bool override_redirect = false;
   std::optional<long> pid;  // _NET_WM_PID

@@ -24,10 +24,12 @@ std::string ReadDisplayNumber(int fd, ChildProcess& server, std::chrono::seconds
   std::string text;
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (text.find('\n') == std::string::npos) {
-    if (std::chrono::steady_clock::now() >= deadline) throw std::runtime_error("Xvfb did not report its display in time");
+    if (std::chrono::steady_clock::now() >= deadline)
+      throw std::runtime_error("Xvfb did not report its display in time");
     if (const auto status = server.WaitFor(std::chrono::milliseconds(0))) {
       throw std::runtime_error("Xvfb ended with status " + std::to_string(*status) +
-                               (*status == 127 ? " (not found on PATH)" : "") + " before reporting its display");
+                               (*status == 127 ? " (not found on PATH)" : "") +
+                               " before reporting its display");
     }
     pollfd p{fd, POLLIN, 0};
     if (poll(&p, 1, 100) <= 0) continue;
@@ -50,9 +52,11 @@ XvfbSession::XvfbSession(int width, int height) {
   Fd write_end{ends[1]};
 
   SpawnOptions options;
-  options.argv = {"Xvfb", "-displayfd", std::to_string(write_end.fd), "-screen", "0",
-                  std::to_string(width) + "x" + std::to_string(height) + "x24", "-dpi", "96", "-nolisten", "tcp",
-                  "-noreset"};
+  options.argv = {
+      "Xvfb",    "-displayfd", std::to_string(write_end.fd),
+      "-screen", "0",          std::to_string(width) + "x" + std::to_string(height) + "x24",
+      "-dpi",    "96",         "-nolisten",
+      "tcp",     "-noreset"};
   options.inherit_fd = write_end.fd;
   server_ = std::make_unique<ChildProcess>(options);
   close(write_end.fd);

@@ -8,7 +8,8 @@
 
 namespace e2e {
 
-// A private X server on a display number it picks itself, up and accepting connections once constructed.
+// A private X server on a display number it picks itself, up and accepting connections once
+// constructed.
 class XvfbSession {
  public:
   XvfbSession(int width, int height);

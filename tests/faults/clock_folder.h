@@ -16,7 +16,7 @@ namespace faults {
 struct FaultSetup {
   std::unique_ptr<e2e::Mount> mount;
   std::vector<std::string> wrapper;  // a command the program runs under (prlimit, setpriv)
-  std::string skipped;  // why this way cannot be tried here; empty when it can
+  std::string skipped;               // why this way cannot be tried here; empty when it can
 };
 
 // The Linux program under test, as CMake was told where to find it.

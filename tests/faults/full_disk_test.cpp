@@ -19,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 // A tmpfs just big enough for the program and its settings, then filled to the last byte.
 FaultSetup FilledTmpfs(ClockFolder& folder) {
   FaultSetup disk;

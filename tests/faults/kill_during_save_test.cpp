@@ -107,7 +107,8 @@ TEST(KillDuringSave, TheFileIsAlwaysTheOldOrTheNewOneWhole) {
       ++tally.other;
       ADD_FAILURE() << "round " << round << ", killed " << wait.count()
                     << " us after SIGTERM: the file is neither the old nor the new one. "
-                    << SettingsFault(folder.SettingsFile()).value_or("") << "\n" << content;
+                    << SettingsFault(folder.SettingsFile()).value_or("") << "\n"
+                    << content;
     }
     // A kill between making the new file and renaming it leaves that file; the next save
     // clears it away, so there is never more than one.

@@ -22,7 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 // Mode 555. Root writes through it, so as root the clock runs as the unprivileged user
 // "nobody"; its settings file is handed to that user, so only the folder stands in the way.
 FaultSetup FolderMode(const ClockFolder& folder) {

@@ -10,9 +10,8 @@ namespace faults {
 namespace {
 
 constexpr int kCharacters = 8;
-constexpr const char* kCharacterKeys[] = {"X",         "Y",         "Name",  "Size",
-                                          "Bold",      "Italic",    "Strikethrough",
-                                          "Underline", "Color",     "Display"};
+constexpr const char* kCharacterKeys[] = {
+    "X", "Y", "Name", "Size", "Bold", "Italic", "Strikethrough", "Underline", "Color", "Display"};
 
 std::vector<std::string> SortedKeyNames() {
   std::vector<std::string> names = {"XB", "YB", "ColorB", "DisplayB"};
@@ -39,7 +38,8 @@ std::string OldSettings() {
                                   "false",
                                   std::to_string(0x102030 * (i + 1)),
                                   "true"};
-    for (int k = 0; k < 10; ++k) text += std::string(kCharacterKeys[k]) + d + "=" + values[k] + "\r\n";
+    for (int k = 0; k < 10; ++k)
+      text += std::string(kCharacterKeys[k]) + d + "=" + values[k] + "\r\n";
   }
   return text;
 }

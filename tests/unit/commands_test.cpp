@@ -1,7 +1,7 @@
 // The context menu's commands: show and hide, reset, the about window and the exit that saves.
+#include "clock/about_window.h"
 #include "clock/exit.h"
 #include "clock/reset.h"
-#include "clock/about_window.h"
 #include "unit/clock_fixture.h"
 
 namespace quorvel::testing {
@@ -21,7 +21,8 @@ class CommandsTest : public ClockTest {
   }
   std::vector<std::string> WrittenKeys() {
     std::vector<std::string> keys;
-    for (const std::string& write : toolkit.profileWrites) keys.push_back(write.substr(0, write.find('=')));
+    for (const std::string& write : toolkit.profileWrites)
+      keys.push_back(write.substr(0, write.find('=')));
     return keys;
   }
   std::string Stored(const std::string& key) { return toolkit.StoredSettings()[key]; }
@@ -104,7 +105,8 @@ TEST_F(CommandsTest, HidingTakesEffectAtTheNextTick) {
 }
 
 TEST_F(CommandsTest, TheLastTickedCharacterCannotBeHidden) {
-  for (int i = 2; i < kCharacterCount; ++i) toolkit.SetStored("Display" + std::to_string(i), "FALSE");
+  for (int i = 2; i < kCharacterCount; ++i)
+    toolkit.SetStored("Display" + std::to_string(i), "FALSE");
   Start();
   ChooseDisplay(1);  // two ticked: either may go
   EXPECT_FALSE(Ticked(1));
@@ -123,7 +125,8 @@ TEST_F(CommandsTest, TheLastTickedCharacterCannotBeHidden) {
 }
 
 TEST_F(CommandsTest, AllStoredHiddenThenShowingOneNeedsNoCount) {
-  for (int i = 0; i < kCharacterCount; ++i) toolkit.SetStored("Display" + std::to_string(i), "FALSE");
+  for (int i = 0; i < kCharacterCount; ++i)
+    toolkit.SetStored("Display" + std::to_string(i), "FALSE");
   Start();
   Tick();
   for (int i = 0; i < kCharacterCount; ++i) EXPECT_FALSE(CharacterOnScreen(i).Visible());
@@ -144,13 +147,14 @@ Snapshot Take(Clock& p) {
   Snapshot s;
   for (int i = 0; i < kCharacterCount; ++i) {
     CharacterWindow& c = p.character(i);
-    s.lines.push_back(std::to_string(c.window().Left()) + " " + std::to_string(c.window().Top()) +
-                      " " + c.style.face + " " + std::to_string(c.style.size) +
-                      std::to_string(c.style.bold) + std::to_string(c.style.italic) +
-                      std::to_string(c.style.strikeout) + std::to_string(c.style.underline) +
-                      " " + std::to_string(c.style.colour) + std::to_string(c.shown) +
-                      std::to_string(c.position.value_or(-1)) + std::to_string(p.menu().CharacterChecked(i)) +
-                      std::to_string(c.window().Visible()) + std::to_string(c.window().BackColour()));
+    s.lines.push_back(
+        std::to_string(c.window().Left()) + " " + std::to_string(c.window().Top()) + " " +
+        c.style.face + " " + std::to_string(c.style.size) + std::to_string(c.style.bold) +
+        std::to_string(c.style.italic) + std::to_string(c.style.strikeout) +
+        std::to_string(c.style.underline) + " " + std::to_string(c.style.colour) +
+        std::to_string(c.shown) + std::to_string(c.position.value_or(-1)) +
+        std::to_string(p.menu().CharacterChecked(i)) + std::to_string(c.window().Visible()) +
+        std::to_string(c.window().BackColour()));
   }
   Window& b = p.background().window();
   s.lines.push_back(std::to_string(b.Left()) + " " + std::to_string(b.Top()) + " " +
@@ -346,8 +350,8 @@ TEST_F(CommandsTest, AboutWindowKeepsTheClockRunningAndClosesWithOk) {
   };
   Choose(kAboutItem);
   EXPECT_EQ(caption, "バージョン情報");
-  EXPECT_EQ(labels, (std::vector<std::string>{"Quorvel", "Version 1.0.0",
-                                              "© 2026 Quorvel developers"}));
+  EXPECT_EQ(labels,
+            (std::vector<std::string>{"Quorvel", "Version 1.0.0", "© 2026 Quorvel developers"}));
   EXPECT_TRUE(allInside);
   EXPECT_TRUE(ranWhileOpen);
   EXPECT_TRUE(closedByOk);

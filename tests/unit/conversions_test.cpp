@@ -10,7 +10,7 @@ namespace {
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
   struct Case {
     double in, out;
-  } cases[] = {{12.5, 12}, {13.5, 14}, {0.5, 0}, {1.5, 2}, {-0.5, 0}, {-1.5, -2},
+  } cases[] = {{12.5, 12}, {13.5, 14}, {0.5, 0}, {1.5, 2},   {-0.5, 0},      {-1.5, -2},
                {-2.5, -2}, {2.4, 2},   {2.6, 3}, {-2.6, -3}, {14060, 14060}, {10.5, 10}};
   for (const Case& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
 }
@@ -20,14 +20,26 @@ TEST(TextToInt32, WholeTextRoundedOrNothing) {
     const char* text;
     std::optional<std::int32_t> value;
   } cases[] = {
-      {"0", 0},           {"255", 255},         {" 42 ", 42},       {"+7", 7},
-      {"-5", -5},         {"12.5", 12},         {"13.5", 14},       {"1e3", 1000},
-      {"2147483647", 2147483647},               {"-2147483648", std::numeric_limits<std::int32_t>::min()},
-      {"2147483648", std::nullopt},             {"4294967295", std::nullopt},
-      {"1e39", std::nullopt},                   {"abc", std::nullopt},
-      {"12pt", std::nullopt},                   {"", std::nullopt},
-      {"NaN", std::nullopt},                    {"Infinity", std::nullopt},
-      {"0x10", std::nullopt},                   {"1 2", std::nullopt},
+      {"0", 0},
+      {"255", 255},
+      {" 42 ", 42},
+      {"+7", 7},
+      {"-5", -5},
+      {"12.5", 12},
+      {"13.5", 14},
+      {"1e3", 1000},
+      {"2147483647", 2147483647},
+      {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+      {"2147483648", std::nullopt},
+      {"4294967295", std::nullopt},
+      {"1e39", std::nullopt},
+      {"abc", std::nullopt},
+      {"12pt", std::nullopt},
+      {"", std::nullopt},
+      {"NaN", std::nullopt},
+      {"Infinity", std::nullopt},
+      {"0x10", std::nullopt},
+      {"1 2", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(TextToInt32(c.text), c.value) << c.text;
 }
@@ -37,10 +49,11 @@ TEST(TextToSingle, FiniteFloatsOnly) {
     const char* text;
     std::optional<float> value;
   } cases[] = {
-      {"14225", 14225.0f}, {"-75", -75.0f},      {"0.5", 0.5f},       {" 1.25", 1.25f},
-      {"1e30", 1e30f},     {"-1e30", -1e30f},    {"1e39", std::nullopt}, {"NaN", std::nullopt},
-      {"inf", std::nullopt}, {"Infinity", std::nullopt}, {"0x10", std::nullopt},
-      {"12,5", std::nullopt}, {"x", std::nullopt}, {"", std::nullopt},
+      {"14225", 14225.0f},        {"-75", -75.0f},        {"0.5", 0.5f},
+      {" 1.25", 1.25f},           {"1e30", 1e30f},        {"-1e30", -1e30f},
+      {"1e39", std::nullopt},     {"NaN", std::nullopt},  {"inf", std::nullopt},
+      {"Infinity", std::nullopt}, {"0x10", std::nullopt}, {"12,5", std::nullopt},
+      {"x", std::nullopt},        {"", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(TextToSingle(c.text), c.value) << c.text;
 }
@@ -49,9 +62,9 @@ TEST(LeadingNumber, NumberAtTheStartOrZero) {
   struct Case {
     const char* text;
     double value;
-  } cases[] = {{"12pt", 12},  {"  7.9", 7.9}, {"abc", 0},  {"", 0},     {"-5", -5},
-               {"8", 8},      {"100000", 100000}, {"1e39", 1e39}, {"NaN", 0}, {".5x", 0.5},
-               {"Infinity", 0}};
+  } cases[] = {{"12pt", 12}, {"  7.9", 7.9}, {"abc", 0},         {"", 0},
+               {"-5", -5},   {"8", 8},       {"100000", 100000}, {"1e39", 1e39},
+               {"NaN", 0},   {".5x", 0.5},   {"Infinity", 0}};
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << c.text;
 }
 
@@ -59,9 +72,10 @@ TEST(SingleToText, ShortestWithAtMostSevenDigits) {
   struct Case {
     float value;
     const char* text;
-  } cases[] = {{-75, "-75"},        {14225, "14225"},      {0.5f, "0.5"},
-               {0.1f, "0.1"},       {-0.0f, "0"},          {1234567.8f, "1234568"},
-               {14225.33f, "14225.33"}, {1e30f, "1e+30"},  {-1234.5f, "-1234.5"}};
+  } cases[] = {
+      {-75, "-75"},         {14225, "14225"},        {0.5f, "0.5"},           {0.1f, "0.1"},
+      {-0.0f, "0"},         {1234567.8f, "1234568"}, {14225.33f, "14225.33"}, {1e30f, "1e+30"},
+      {-1234.5f, "-1234.5"}};
   for (const Case& c : cases) EXPECT_EQ(SingleToText(c.value), c.text) << c.value;
 }
 

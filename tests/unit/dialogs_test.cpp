@@ -12,7 +12,7 @@ TEST(FontHeight, SizesAndHeightsConvertByThreeQuarters) {
     std::int32_t size, height;
   } toHeight[] = {{8, 11}, {10, 13}, {12, 16}, {28, 37}, {72, 96}, {100, 133}};
   for (const Case& c : toHeight) EXPECT_EQ(FontHeightFromSize(c.size), c.height) << c.size;
-  Case toSize[] = {{10, -14}, {14, -18}, {8, -10}, {11, -15}, {72, -96},
+  Case toSize[] = {{10, -14}, {14, -18}, {8, -10},  {11, -15}, {72, -96},
                    {12, -16}, {10, -13}, {16, -22}, {12, 16}};
   for (const Case& c : toSize) EXPECT_EQ(SizeFromFontHeight(c.height), c.size) << c.height;
 }
@@ -121,8 +121,8 @@ TEST_F(DialogTest, CancelledFontDialogChangesNothing) {
     std::int32_t size;
     bool bold, italic, strike, underline;
     Colour colour;
-  } const before{c.style.face, c.style.size, c.style.bold, c.style.italic, c.style.strikeout,
-                 c.style.underline, c.style.colour};
+  } const before{c.style.face,      c.style.size,      c.style.bold,  c.style.italic,
+                 c.style.strikeout, c.style.underline, c.style.colour};
   const std::size_t renders = toolkit.regionsSetOn.size();
   toolkit.fontAnswers.push_back(std::nullopt);
   toolkit.Raise(&SquareOnScreen());

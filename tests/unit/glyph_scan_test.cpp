@@ -29,7 +29,9 @@ Rect R(int left, int top, int right, int bottom) { return {left, top, right, bot
 
 const Shape& Rects(const Shape& shape) { return shape; }
 
-Shape Scan(const DrawnImage& image) { return ScanGlyph(image.View(), [] {}); }
+Shape Scan(const DrawnImage& image) {
+  return ScanGlyph(image.View(), [] {});
+}
 
 TEST(ScanGlyph, RowGivesOneRectanglePerRunAfterTheZeroWidthFirst) {
   DrawnImage image({
@@ -69,8 +71,7 @@ TEST(ScanGlyph, GlyphCoveringTheCornerMakesTheWhiteTheShape) {
       "#..",
   });
   // Pixel (0, 0) is black, so black is the reference and the white pixels form the shape.
-  EXPECT_EQ(Rects(Scan(image)),
-            (std::vector<Rect>{R(0, 0, 0, 1), R(2, 0, 3, 1), R(1, 1, 3, 2)}));
+  EXPECT_EQ(Rects(Scan(image)), (std::vector<Rect>{R(0, 0, 0, 1), R(2, 0, 3, 1), R(1, 1, 3, 2)}));
 }
 
 TEST(ScanGlyph, AnyOtherShadeCounts) {
@@ -81,8 +82,7 @@ TEST(ScanGlyph, AnyOtherShadeCounts) {
 
 TEST(ScanGlyph, ReadsRowsThroughTheStride) {
   // A 3 x 2 view into a 5-wide buffer: the two pixels past each row are not part of it.
-  std::vector<std::uint32_t> buffer = {0xFFFFFF, 0, 0xFFFFFF, 0, 0,
-                                       0xFFFFFF, 0xFFFFFF, 0, 0, 0};
+  std::vector<std::uint32_t> buffer = {0xFFFFFF, 0, 0xFFFFFF, 0, 0, 0xFFFFFF, 0xFFFFFF, 0, 0, 0};
   PixelView view{buffer.data(), 3, 2, 5};
   EXPECT_EQ(Rects(ScanGlyph(view, [] {})),
             (std::vector<Rect>{R(0, 0, 0, 1), R(1, 0, 2, 1), R(2, 1, 3, 2)}));

@@ -296,7 +296,8 @@ TEST_F(WriteProfile, ClearsAwayTheTemporaryFilesOfEndedPrograms) {
 
   ASSERT_TRUE(WriteProfileString("Setting", "X0", "2", Path()));
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(folder_))
+    names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   std::sort(staying.begin(), staying.end());
   EXPECT_EQ(names, staying);
@@ -334,21 +335,34 @@ TEST_F(HeldWrites, ReleaseWritesOnlyWhatChanged) {
     std::string after;
     bool replaced;
   } cases[] = {
-      {"a missing file is made", std::nullopt, {{"X0", "1"}, {"Y0", "2"}},
-       "[Setting]\nX0=1\nY0=2\n", true},
-      {"the same values leave the file alone", "[Setting]\nX0=1\nY0=2\n",
-       {{"X0", "1"}, {"y0", "2"}}, "[Setting]\nX0=1\nY0=2\n", false},
-      {"a change undone leaves the file alone", "[Setting]\nX0=1\n", {{"X0", "5"}, {"X0", "1"}},
-       "[Setting]\nX0=1\n", false},
-      {"the last of two writes to a key wins", "[Setting]\nX0=1\n", {{"X0", "5"}, {"X0", "6"}},
-       "[Setting]\nX0=6\n", true},
+      {"a missing file is made",
+       std::nullopt,
+       {{"X0", "1"}, {"Y0", "2"}},
+       "[Setting]\nX0=1\nY0=2\n",
+       true},
+      {"the same values leave the file alone",
+       "[Setting]\nX0=1\nY0=2\n",
+       {{"X0", "1"}, {"y0", "2"}},
+       "[Setting]\nX0=1\nY0=2\n",
+       false},
+      {"a change undone leaves the file alone",
+       "[Setting]\nX0=1\n",
+       {{"X0", "5"}, {"X0", "1"}},
+       "[Setting]\nX0=1\n",
+       false},
+      {"the last of two writes to a key wins",
+       "[Setting]\nX0=1\n",
+       {{"X0", "5"}, {"X0", "6"}},
+       "[Setting]\nX0=6\n",
+       true},
   };
   for (const Case& c : cases) {
     Put(c.before);
     const ino_t before = c.before ? Inode() : 0;
     ProfileFiles profile;
     profile.Hold();
-    for (const auto& [key, value] : c.writes) EXPECT_TRUE(profile.Write("Setting", key, value, Path()));
+    for (const auto& [key, value] : c.writes)
+      EXPECT_TRUE(profile.Write("Setting", key, value, Path()));
     EXPECT_TRUE(profile.Release()) << c.name;
     EXPECT_EQ(Get(), c.after) << c.name;
     if (c.before) {

@@ -45,9 +45,7 @@ struct Live {
   int menus = 0;
   std::size_t imagePixels = 0;
 
-  auto Tied() const {
-    return std::tie(regions, windows, timers, pictureBoxes, menus, imagePixels);
-  }
+  auto Tied() const { return std::tie(regions, windows, timers, pictureBoxes, menus, imagePixels); }
   bool operator==(const Live& other) const { return Tied() == other.Tied(); }
 };
 
@@ -60,8 +58,8 @@ std::ostream& operator<<(std::ostream& out, const Live& live) {
 class LongRun : public ClockTest {
  protected:
   Live Count() const {
-    return {toolkit.regions.size(), toolkit.windows.size(), toolkit.liveTimers,
-            toolkit.livePictureBoxes, toolkit.liveMenus, toolkit.picture->heldPixels()};
+    return {toolkit.regions.size(),   toolkit.windows.size(), toolkit.liveTimers,
+            toolkit.livePictureBoxes, toolkit.liveMenus,      toolkit.picture->heldPixels()};
   }
 };
 
@@ -73,7 +71,8 @@ TEST_F(LongRun, AnHourOfFastTicksLeavesNothingPilingUp) {
   for (int pass = 1; pass <= kPassesInAnHour; ++pass) {
     SetFastTime(toolkit, pass);
     Tick();
-    for (const headless::HeadlessWindow* window : toolkit.regionsSetOn) ++renders.at(PositionOf(window));
+    for (const headless::HeadlessWindow* window : toolkit.regionsSetOn)
+      ++renders.at(PositionOf(window));
     toolkit.regionsSetOn.clear();
     if (pass == kWarmUpPasses) afterWarmUp = Count();
     if (pass > kWarmUpPasses && pass % kWarmUpPasses == 0) {

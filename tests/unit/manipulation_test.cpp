@@ -35,7 +35,9 @@ class ManipulationTest : public ClockTest {
   }
   void ExpectCharactersAboveSquareSevenUppermost() {
     const auto& z = toolkit.zOrder;
-    auto at = [&](const headless::HeadlessWindow* w) { return std::find(z.begin(), z.end(), w) - z.begin(); };
+    auto at = [&](const headless::HeadlessWindow* w) {
+      return std::find(z.begin(), z.end(), w) - z.begin();
+    };
     for (int i = 0; i < kCharacterCount; ++i) {
       EXPECT_GT(at(&CharacterOnScreen(i)), at(&SquareOnScreen())) << i;
       if (i > 0) {
@@ -52,7 +54,8 @@ TEST_F(ManipulationTest, LeftDragOfACharacterMovesTheWholeGroup) {
   CharacterOnScreen(4).moveByY = -157.5f;
   CharacterOnScreen(4).events().MouseDown(kLeftButton, 0, 10, 10);
   EXPECT_EQ(Places(), Shifted(before, 300, -157.5f));
-  EXPECT_EQ(toolkit.systemMoves, std::vector<const headless::HeadlessWindow*>{&CharacterOnScreen(4)});
+  EXPECT_EQ(toolkit.systemMoves,
+            std::vector<const headless::HeadlessWindow*>{&CharacterOnScreen(4)});
   // The pressed window is where the move left it, never written after it.
   EXPECT_EQ(CharacterOnScreen(4).positionWrites(), std::vector<std::string>{"Move"});
   // The others: Left and Top apart; the square in one move.
@@ -63,9 +66,9 @@ TEST_F(ManipulationTest, LeftDragOfACharacterMovesTheWholeGroup) {
 }
 
 TEST_F(ManipulationTest, AnyModifierMovesThePressedWindowAlone) {
-  for (int shift : {int{kShiftMask}, int{kCtrlMask}, int{kAltMask}, kShiftMask | kCtrlMask,
-                    kCtrlMask | kAltMask, kShiftMask | kAltMask,
-                    kShiftMask | kCtrlMask | kAltMask}) {
+  for (int shift :
+       {int{kShiftMask}, int{kCtrlMask}, int{kAltMask}, kShiftMask | kCtrlMask,
+        kCtrlMask | kAltMask, kShiftMask | kAltMask, kShiftMask | kCtrlMask | kAltMask}) {
     SCOPED_TRACE(shift);
     std::vector<Place> expected = Places();
     expected[6] = {expected[6].left - 45, expected[6].top + 90};
@@ -142,12 +145,11 @@ TEST_F(ManipulationTest, EveryPressEndsWithTheCharactersRaised) {
     headless::HeadlessWindow* window;
     int button, shift;
   };
-  for (const Press& press : {Press{&SquareOnScreen(), kLeftButton, 0},
-                             Press{&SquareOnScreen(), kLeftButton, kAltMask},
-                             Press{&SquareOnScreen(), kMiddleButton, 0},
-                             Press{&SquareOnScreen(), kRightButton, 0},
-                             Press{&CharacterOnScreen(0), kLeftButton, kShiftMask},
-                             Press{&CharacterOnScreen(0), kRightButton, kCtrlMask}}) {
+  for (const Press& press :
+       {Press{&SquareOnScreen(), kLeftButton, 0}, Press{&SquareOnScreen(), kLeftButton, kAltMask},
+        Press{&SquareOnScreen(), kMiddleButton, 0}, Press{&SquareOnScreen(), kRightButton, 0},
+        Press{&CharacterOnScreen(0), kLeftButton, kShiftMask},
+        Press{&CharacterOnScreen(0), kRightButton, kCtrlMask}}) {
     toolkit.Raise(&SquareOnScreen());  // as if something had put the square on top
     press.window->events().MouseDown(press.button, press.shift, 0, 0);
     ExpectCharactersAboveSquareSevenUppermost();

@@ -13,7 +13,8 @@ class RenderTest : public ClockTest {
   std::vector<int> RenderedSince(std::size_t first) {
     std::vector<int> indexes;
     for (std::size_t i = first; i < toolkit.regionsSetOn.size(); ++i)
-      indexes.push_back(PositionOf(static_cast<const headless::HeadlessWindow*>(toolkit.regionsSetOn[i])));
+      indexes.push_back(
+          PositionOf(static_cast<const headless::HeadlessWindow*>(toolkit.regionsSetOn[i])));
     return indexes;
   }
 };
@@ -21,8 +22,7 @@ class RenderTest : public ClockTest {
 TEST_F(RenderTest, FirstPassRendersAllEightFromTheLast) {
   Start();
   EXPECT_EQ(RenderedSince(0), (std::vector<int>{7, 6, 5, 4, 3, 2, 1, 0}));
-  EXPECT_EQ(clock->state().shownText,
-            (TimeCharacters{"1", "2", ":", "3", "4", ":", "5", "6"}));
+  EXPECT_EQ(clock->state().shownText, (TimeCharacters{"1", "2", ":", "3", "4", ":", "5", "6"}));
 }
 
 TEST_F(RenderTest, OnlyChangedCharactersAreRenderedHighestIndexFirst) {
@@ -79,17 +79,18 @@ TEST_F(RenderTest, GlyphIsPrintedInTheWindowsFontAndFillsItsColour) {
 }
 
 TEST_F(RenderTest, WindowGetsTheRegionOfItsGlyph) {
-  toolkit.glyphs["6"] = {3, 2, {
-      "...",
-      ".##",
-  }};
+  toolkit.glyphs["6"] = {3,
+                         2,
+                         {
+                             "...",
+                             ".##",
+                         }};
   Start();
   const RegionHandle region = CharacterOnScreen(7).region();
   ASSERT_NE(region, 0u);
   EXPECT_EQ(clock->state().regions[7], region);
   // The run ends at the cell's edge: the rest of the 6 x 4 image is white.
-  EXPECT_EQ(toolkit.regions[region],
-            (Shape{{0, 0, 0, 1}, {1, 1, 3, 2}}));
+  EXPECT_EQ(toolkit.regions[region], (Shape{{0, 0, 0, 1}, {1, 1, 3, 2}}));
 }
 
 TEST_F(RenderTest, ImageIsTwiceTheTextCellInTwips) {
@@ -111,8 +112,7 @@ TEST_F(RenderTest, OutsizedGlyphIsScannedOnlyAsFarAsTheWindowReaches) {
   ASSERT_EQ(toolkit.picture->printed().back().text, "1");
   EXPECT_EQ(toolkit.picture->pixelWidth(), 397);
   EXPECT_EQ(toolkit.picture->pixelHeight(), 408);
-  EXPECT_EQ(toolkit.regions[CharacterOnScreen(0).region()],
-            (Shape{{0, 0, 0, 1}, {0, 1, 1, 2}}));
+  EXPECT_EQ(toolkit.regions[CharacterOnScreen(0).region()], (Shape{{0, 0, 0, 1}, {0, 1, 1, 2}}));
 }
 
 TEST_F(RenderTest, FailedRegionTakesTheShapeAway) {
@@ -158,8 +158,7 @@ TEST_F(RenderTest, RefreshAskedForMidRenderWaitsAndThenRuns) {
   ASSERT_TRUE(asked);
   EXPECT_EQ(printsAcrossNestedCall, 0u) << "the nested refresh drew into the picture mid-scan";
   EXPECT_EQ(RenderedSince(regionsBefore), (std::vector<int>{7, 2}));
-  EXPECT_EQ(toolkit.regions[CharacterOnScreen(7).region()],
-            (Shape{{0, 0, 0, 1}, {1, 1, 2, 2}}));
+  EXPECT_EQ(toolkit.regions[CharacterOnScreen(7).region()], (Shape{{0, 0, 0, 1}, {1, 1, 2, 2}}));
 }
 
 }  // namespace

@@ -129,8 +129,10 @@ bool ProfileFiles::Write(const std::string& section, const std::string& key,
     const FileContent file = ReadFile(target);
     if (file.status == FileContent::kFailed) return false;
     const bool exists = file.status == FileContent::kRead;
-    held = pending_.emplace(target, Pending{file.text, file.text, exists,
-                                            exists ? file.mode : NewFileMode()}).first;
+    held = pending_
+               .emplace(target,
+                        Pending{file.text, file.text, exists, exists ? file.mode : NewFileMode()})
+               .first;
   }
   held->second.text = WithValue(held->second.text, section, key, value);
   return held_ || Release();

@@ -17,9 +17,8 @@ class ProfileFiles {
  public:
   // The stored value, or the fallback less its trailing blanks when the key (or the file) is
   // missing; either cut to capacity - 1 bytes on a character boundary. Held writes count.
-  std::string Read(const std::string& section, const std::string& key,
-                   const std::string& fallback, std::size_t capacity,
-                   const std::string& path) const;
+  std::string Read(const std::string& section, const std::string& key, const std::string& fallback,
+                   std::size_t capacity, const std::string& path) const;
 
   // Stores the value, creating the file and the section when missing. The file is replaced as a
   // whole, so it is always either the old one or the new one; false when it could not be, and

@@ -42,9 +42,7 @@ pid_t MakerOf(std::string_view name, std::string_view prefix) {
 
 // A file bearing our own number was left by an earlier program that had it: this one writes
 // a single file at a time and removes it itself.
-bool Ended(pid_t maker) {
-  return maker == ::getpid() || (::kill(maker, 0) != 0 && errno == ESRCH);
-}
+bool Ended(pid_t maker) { return maker == ::getpid() || (::kill(maker, 0) != 0 && errno == ESRCH); }
 
 }  // namespace
 

@@ -7,12 +7,12 @@
 // the keyboard focus of a topmost window.
 #include "platform/qt/window.h"
 
+#include <xcb/xcb.h>
 #include <QEventLoop>
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
-#include <xcb/xcb.h>
 #include <algorithm>
 
 #include "platform/qt/colours.h"
@@ -40,8 +40,7 @@ void QtWindow::DeleteLater::operator()(WindowWidget* widget) const {
 
 QtWindow::QtWindow(const Metrics& metrics, RegionTable& regions, const WindowOptions& options,
                    WindowEvents& events)
-    : PlacedWindow(metrics.twipsPerPixelX, metrics.twipsPerPixelY, options.width,
-                   options.height),
+    : PlacedWindow(metrics.twipsPerPixelX, metrics.twipsPerPixelY, options.width, options.height),
       metrics_(metrics),
       regions_(regions),
       kind_(options.kind),

@@ -15,9 +15,7 @@
 namespace quorvel::win32 {
 namespace {
 
-HWND OwnerOf(Window* owner) {
-  return owner ? static_cast<Win32Window*>(owner)->hwnd() : nullptr;
-}
+HWND OwnerOf(Window* owner) { return owner ? static_cast<Win32Window*>(owner)->hwnd() : nullptr; }
 
 }  // namespace
 

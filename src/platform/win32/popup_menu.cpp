@@ -24,8 +24,7 @@ void Append(HMENU menu, const MenuEntry& entry, int index) {
 
 }  // namespace
 
-Win32PopupMenu::Win32PopupMenu(const std::vector<MenuEntry>& entries)
-    : root_(CreatePopupMenu()) {
+Win32PopupMenu::Win32PopupMenu(const std::vector<MenuEntry>& entries) : root_(CreatePopupMenu()) {
   for (const MenuItem& item : MenuTree(entries)) {
     const MenuEntry& entry = entries[item.entry];
     if (item.submenu.empty()) {
@@ -56,9 +55,9 @@ std::optional<int> Win32PopupMenu::Popup(Window& owner) {
   // NOTE: a pop-up menu of a window that is not in the foreground does not close when the user
   // clicks elsewhere, and it needs a message after it to close cleanly.
   SetForegroundWindow(hwnd);
-  UINT chosen = static_cast<UINT>(TrackPopupMenuEx(
-      root_.get(), TPM_RETURNCMD | TPM_LEFTALIGN | TPM_LEFTBUTTON | TPM_NONOTIFY, cursor.x,
-      cursor.y, hwnd, nullptr));
+  UINT chosen = static_cast<UINT>(
+      TrackPopupMenuEx(root_.get(), TPM_RETURNCMD | TPM_LEFTALIGN | TPM_LEFTBUTTON | TPM_NONOTIFY,
+                       cursor.x, cursor.y, hwnd, nullptr));
   PostMessageW(hwnd, WM_NULL, 0, 0);
   NoteOwnMessages();
   if (chosen == 0) return std::nullopt;

@@ -71,8 +71,7 @@ void Win32Toolkit::AddControls(Window& dialog, const std::vector<DialogControl>&
   static_cast<Win32Window&>(dialog).AddControls(controls);
 }
 
-std::unique_ptr<Timer> Win32Toolkit::NewTimer(int intervalMs, bool enabled,
-                                              TimerEvents& events) {
+std::unique_ptr<Timer> Win32Toolkit::NewTimer(int intervalMs, bool enabled, TimerEvents& events) {
   return std::make_unique<Win32Timer>(timerHost_, intervalMs, enabled, events);
 }
 
@@ -97,8 +96,8 @@ RegionHandle Win32Toolkit::CreateRegion(const Shape& shape) {
     corners.insert(corners.end(), {{left, top}, {right, top}, {right, bottom}, {left, bottom}});
   }
   const std::vector<INT> counts(shape.size(), 4);
-  HRGN region = CreatePolyPolygonRgn(corners.data(), counts.data(),
-                                     static_cast<int>(counts.size()), WINDING);
+  HRGN region =
+      CreatePolyPolygonRgn(corners.data(), counts.data(), static_cast<int>(counts.size()), WINDING);
   return reinterpret_cast<RegionHandle>(region);
 }
 
@@ -169,9 +168,9 @@ std::string Win32Toolkit::ReadProfileText(const std::string& section, const std:
                                           const std::string& path) {
   if (capacity == 0) return {};
   std::wstring buffer(capacity, L'\0');
-  DWORD length = GetPrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(),
-                                          Widen(fallback).c_str(), buffer.data(),
-                                          static_cast<DWORD>(capacity), Widen(path).c_str());
+  DWORD length =
+      GetPrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), Widen(fallback).c_str(),
+                               buffer.data(), static_cast<DWORD>(capacity), Widen(path).c_str());
   buffer.resize(std::min<std::size_t>(length, capacity - 1));
   return Narrow(buffer);
 }

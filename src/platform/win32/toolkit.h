@@ -55,8 +55,7 @@ class Win32Toolkit : public Toolkit {
   void EndProgram() override;
 
  private:
-  static LRESULT CALLBACK TimerHostProcedure(HWND hwnd, UINT message, WPARAM wParam,
-                                             LPARAM lParam);
+  static LRESULT CALLBACK TimerHostProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
   Metrics metrics_;
   HWND timerHost_ = nullptr;

@@ -87,10 +87,8 @@ int Modifiers(WPARAM wParam) {
 
 }  // namespace
 
-Win32Window::Win32Window(const Metrics& metrics, const WindowOptions& options,
-                         WindowEvents& events)
-    : PlacedWindow(metrics.twipsPerPixelX, metrics.twipsPerPixelY, options.width,
-                   options.height),
+Win32Window::Win32Window(const Metrics& metrics, const WindowOptions& options, WindowEvents& events)
+    : PlacedWindow(metrics.twipsPerPixelX, metrics.twipsPerPixelY, options.width, options.height),
       metrics_(metrics),
       events_(events),
       backColour_(options.backColour),
@@ -242,17 +240,17 @@ void Win32Window::AddControls(const std::vector<DialogControl>& controls) {
     HWND child = nullptr;
     switch (control.kind) {
       case DialogControl::kLine:
-        lines_.push_back({{x, y}, {w, h},
-                          control.colour ? ToColorRef(*control.colour)
-                                         : GetSysColor(COLOR_WINDOWTEXT),
-                          control.lineWidth});
+        lines_.push_back(
+            {{x, y},
+             {w, h},
+             control.colour ? ToColorRef(*control.colour) : GetSysColor(COLOR_WINDOWTEXT),
+             control.lineWidth});
         break;
       case DialogControl::kIcon:
-        icon_.reset(static_cast<HICON>(LoadImageW(metrics_.instance,
-                                                  MAKEINTRESOURCEW(IDI_QUORVEL), IMAGE_ICON, w,
-                                                  h, LR_DEFAULTCOLOR)));
-        child = CreateWindowExW(0, L"STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_ICON, x, y, w,
-                                h, hwnd_, nullptr, metrics_.instance, nullptr);
+        icon_.reset(static_cast<HICON>(LoadImageW(metrics_.instance, MAKEINTRESOURCEW(IDI_QUORVEL),
+                                                  IMAGE_ICON, w, h, LR_DEFAULTCOLOR)));
+        child = CreateWindowExW(0, L"STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_ICON, x, y, w, h,
+                                hwnd_, nullptr, metrics_.instance, nullptr);
         SendMessageW(child, STM_SETICON, reinterpret_cast<WPARAM>(icon_.get()), 0);
         break;
       case DialogControl::kLabel:
@@ -273,9 +271,8 @@ void Win32Window::AddControls(const std::vector<DialogControl>& controls) {
       HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
       WindowDC screen(nullptr);
       const std::optional<std::string> face = FirstInstalledFace(
-          control.fontFaces, [&screen](const std::string& name) {
-            return FaceInstalled(screen.get(), name);
-          });
+          control.fontFaces,
+          [&screen](const std::string& name) { return FaceInstalled(screen.get(), name); });
       if (face) {
         LOGFONTW logFont{};
         logFont.lfHeight = -MulDiv(static_cast<int>(std::lround(control.fontSize * 100)),
