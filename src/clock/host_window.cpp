@@ -16,7 +16,7 @@ HostWindow::HostWindow(Clock& clock) : clock_(clock) {
   options.kind = WindowKind::kMain;
   options.caption = "MakeRGN";
   window_ = toolkit.NewWindow(options, *this);
-  timer_ = toolkit.NewTimer(kTickMilliseconds, true, *this);
+  timer_ = std::make_unique<quorvel::Timer>(toolkit, kTickMilliseconds, true, *this);
   canvas_ = toolkit.NewPictureBox();
 }
 

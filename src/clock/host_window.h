@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "clock/timer.h"
 #include "platform/platform.h"
 
 namespace quorvel {

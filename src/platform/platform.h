@@ -17,6 +17,7 @@
 #include "core/colour.h"
 #include "core/local_time.h"
 #include "core/pixels.h"
+#include "core/wall_clock.h"
 
 namespace quorvel {
 
@@ -111,12 +112,15 @@ class TimerEvents {
   virtual void Timer() = 0;
 };
 
-class Timer {
+// A one-shot timer on the system's wall clock (the one WallClock reads).
+class WallClockTimer {
  public:
-  virtual ~Timer() = default;
-  virtual bool Enabled() const = 0;
-  // False stops the timer; True starts it with a full new interval.
-  virtual void SetEnabled(bool enabled) = 0;
+  virtual ~WallClockTimer() = default;
+  // Fires once, when the wall clock reads `due` or later (at once when it already does), or
+  // earlier when the system's time is set meanwhile: the owner then aims it again. A start
+  // replaces the one before.
+  virtual void StartAt(WallClockMs due) = 0;
+  virtual void Stop() = 0;
 };
 
 // An off-screen image measured in pixels, into which text is printed and read back.
@@ -200,7 +204,8 @@ class Toolkit {
   virtual std::unique_ptr<Window> NewWindow(const WindowOptions& options, WindowEvents& events) = 0;
   // Fills a dialog window with its controls before it is shown.
   virtual void AddControls(Window& dialog, const std::vector<DialogControl>& controls) = 0;
-  virtual std::unique_ptr<Timer> NewTimer(int intervalMs, bool enabled, TimerEvents& events) = 0;
+  // Made stopped.
+  virtual std::unique_ptr<WallClockTimer> NewWallClockTimer(TimerEvents& events) = 0;
   virtual std::unique_ptr<PictureBox> NewPictureBox() = 0;
   virtual std::unique_ptr<PopupMenu> NewPopupMenu(const std::vector<MenuEntry>& entries) = 0;
 
@@ -222,6 +227,8 @@ class Toolkit {
   virtual std::string AppTitle() const = 0;
 
   virtual LocalTime Now() const = 0;
+  // The same system clock as Now, precise to the millisecond.
+  virtual WallClockMs WallClock() const = 0;
   virtual std::string TimeSeparator() const = 0;  // the user's, as text
 
   // The profile functions: the stored value as copied into a buffer of `capacity` characters

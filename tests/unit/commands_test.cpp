@@ -295,7 +295,7 @@ TEST_F(CommandsTest, WhatTheExitSavedTheNextStartRestores) {
   next.files = toolkit.files;
   Clock again(next);
   again.Start();
-  static_cast<headless::HeadlessTimer&>(again.host().tickTimer()).Fire();
+  static_cast<headless::HeadlessTimer&>(again.host().tickTimer().wallClockTimer()).Fire();
   EXPECT_EQ(Take(again), before);
 }
 

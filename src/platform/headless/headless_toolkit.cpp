@@ -19,9 +19,17 @@ void HeadlessToolkit::AddControls(Window& dialog, const std::vector<DialogContro
   static_cast<HeadlessWindow&>(dialog).AddControls(controls);
 }
 
-std::unique_ptr<Timer> HeadlessToolkit::NewTimer(int intervalMs, bool enabled,
-                                                 TimerEvents& events) {
-  return std::make_unique<HeadlessTimer>(*this, intervalMs, enabled, events);
+std::unique_ptr<WallClockTimer> HeadlessToolkit::NewWallClockTimer(TimerEvents& events) {
+  return std::make_unique<HeadlessTimer>(*this, events);
+}
+
+void HeadlessToolkit::SetWallClock(WallClockMs instant, int utcOffsetSeconds) {
+  constexpr WallClockMs kDayMs = 24 * 3600 * 1000;
+  wallClock = instant;
+  WallClockMs ofDay = (instant + WallClockMs{utcOffsetSeconds} * 1000) % kDayMs;
+  if (ofDay < 0) ofDay += kDayMs;
+  const int seconds = static_cast<int>(ofDay / 1000);
+  now = {seconds / 3600, seconds / 60 % 60, seconds % 60};
 }
 
 std::unique_ptr<PictureBox> HeadlessToolkit::NewPictureBox() {

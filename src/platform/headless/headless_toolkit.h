@@ -50,7 +50,7 @@ class HeadlessToolkit : public Toolkit {
 
   std::unique_ptr<Window> NewWindow(const WindowOptions& options, WindowEvents& events) override;
   void AddControls(Window& dialog, const std::vector<DialogControl>& controls) override;
-  std::unique_ptr<Timer> NewTimer(int intervalMs, bool enabled, TimerEvents& events) override;
+  std::unique_ptr<WallClockTimer> NewWallClockTimer(TimerEvents& events) override;
   std::unique_ptr<PictureBox> NewPictureBox() override;
   std::unique_ptr<PopupMenu> NewPopupMenu(const std::vector<MenuEntry>& entries) override;
   RegionHandle CreateRegion(const Shape& shape) override;
@@ -62,6 +62,7 @@ class HeadlessToolkit : public Toolkit {
   char PathSeparator() const override { return '\\'; }
   std::string AppTitle() const override { return "Quorvel"; }
   LocalTime Now() const override { return now; }
+  WallClockMs WallClock() const override { return wallClock; }
   std::string TimeSeparator() const override { return timeSeparator; }
   std::string ReadProfileText(const std::string& section, const std::string& key,
                               const std::string& fallback, std::size_t capacity,
@@ -85,7 +86,11 @@ class HeadlessToolkit : public Toolkit {
   float twipsPerPixelX = 15;
   float twipsPerPixelY = 15;
   std::string appFolder = "C:\\Program Files\\Quorvel";
+  // Now and WallClock are set on their own; SetWallClock sets both as one instant.
   LocalTime now{12, 34, 56};
+  WallClockMs wallClock = (12 * 3600 + 34 * 60 + 56) * 1000;
+  // The instant, and the local time it is where local time is UTC + `utcOffsetSeconds`.
+  void SetWallClock(WallClockMs instant, int utcOffsetSeconds = 0);
   std::string timeSeparator = ":";
   std::map<std::string, Glyph> glyphs;  // by text; others get a small default glyph
   std::function<void()> onDoEvents;     // runs inside every DoEvents
@@ -135,6 +140,7 @@ class HeadlessToolkit : public Toolkit {
   int livePictureBoxes = 0;
   int liveMenus = 0;
   HeadlessPictureBox* picture = nullptr;  // the last picture box made
+  HeadlessTimer* timer = nullptr;         // the last timer made, while it lives
 
   // --- what the headless windows report ---
   void Raise(const HeadlessWindow* window);    // to the front of the z-order

@@ -63,8 +63,8 @@ void QtToolkit::AddControls(Window& dialog, const std::vector<DialogControl>& co
   static_cast<QtWindow&>(dialog).AddControls(controls);
 }
 
-std::unique_ptr<Timer> QtToolkit::NewTimer(int intervalMs, bool enabled, TimerEvents& events) {
-  return std::make_unique<QtTimer>(intervalMs, enabled, events);
+std::unique_ptr<WallClockTimer> QtToolkit::NewWallClockTimer(TimerEvents& events) {
+  return std::make_unique<QtTimer>(events);
 }
 
 std::unique_ptr<PictureBox> QtToolkit::NewPictureBox() {
@@ -103,6 +103,12 @@ LocalTime QtToolkit::Now() const {
   std::tm local{};
   if (clock_gettime(CLOCK_REALTIME, &now) != 0 || !localtime_r(&now.tv_sec, &local)) return {};
   return {local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+WallClockMs QtToolkit::WallClock() const {
+  std::timespec now{};
+  if (clock_gettime(CLOCK_REALTIME, &now) != 0) return 0;
+  return WallClockMs{now.tv_sec} * 1000 + now.tv_nsec / 1000000;
 }
 
 std::string QtToolkit::ReadProfileText(const std::string& section, const std::string& key,

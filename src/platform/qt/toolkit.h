@@ -32,7 +32,7 @@ class QtToolkit : public Toolkit {
 
   std::unique_ptr<Window> NewWindow(const WindowOptions& options, WindowEvents& events) override;
   void AddControls(Window& dialog, const std::vector<DialogControl>& controls) override;
-  std::unique_ptr<Timer> NewTimer(int intervalMs, bool enabled, TimerEvents& events) override;
+  std::unique_ptr<WallClockTimer> NewWallClockTimer(TimerEvents& events) override;
   std::unique_ptr<PictureBox> NewPictureBox() override;
   std::unique_ptr<PopupMenu> NewPopupMenu(const std::vector<MenuEntry>& entries) override;
   RegionHandle CreateRegion(const Shape& shape) override;
@@ -44,6 +44,7 @@ class QtToolkit : public Toolkit {
   char PathSeparator() const override { return '/'; }
   std::string AppTitle() const override { return "Quorvel"; }
   LocalTime Now() const override;
+  WallClockMs WallClock() const override;
   std::string TimeSeparator() const override { return timeSeparator_; }
   std::string ReadProfileText(const std::string& section, const std::string& key,
                               const std::string& fallback, std::size_t capacity,

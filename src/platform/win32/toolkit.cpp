@@ -10,6 +10,7 @@
 #include "platform/win32/picture_box.h"
 #include "platform/win32/popup_menu.h"
 #include "platform/win32/queue_looks.h"
+#include "platform/win32/system_time.h"
 #include "platform/win32/text.h"
 #include "platform/win32/timer.h"
 
@@ -47,19 +48,37 @@ LRESULT CALLBACK Win32Toolkit::TimerHostProcedure(HWND hwnd, UINT message, WPARA
                                                   LPARAM lParam) {
   if (message == WM_TIMER) {
     // Timer ids are the timers' own addresses.
-    if (auto* timer = reinterpret_cast<Win32Timer*>(wParam)) timer->Fire();
+    if (auto* timer = reinterpret_cast<Win32Timer*>(wParam)) timer->Expired();
     return 0;
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 int Win32Toolkit::RunMessageLoop() {
-  MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
+  std::vector<HANDLE> handles;
+  std::vector<Win32Timer*> waited;
+  for (;;) {
+    handles.clear();
+    waited.clear();
+    for (Win32Timer* timer : timers_) {
+      if (!timer->handle()) continue;  // its WM_TIMER alone drives it
+      handles.push_back(timer->handle());
+      waited.push_back(timer);
+    }
+    const DWORD count = static_cast<DWORD>(handles.size());
+    const DWORD woke = MsgWaitForMultipleObjectsEx(count, handles.data(), INFINITE, QS_ALLINPUT,
+                                                   MWMO_INPUTAVAILABLE);
+    if (woke >= WAIT_OBJECT_0 && woke < WAIT_OBJECT_0 + count) {
+      waited[woke - WAIT_OBJECT_0]->Expired();
+      continue;
+    }
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) return static_cast<int>(msg.wParam);
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
   }
-  return static_cast<int>(msg.wParam);
 }
 
 std::unique_ptr<Window> Win32Toolkit::NewWindow(const WindowOptions& options,
@@ -71,8 +90,8 @@ void Win32Toolkit::AddControls(Window& dialog, const std::vector<DialogControl>&
   static_cast<Win32Window&>(dialog).AddControls(controls);
 }
 
-std::unique_ptr<Timer> Win32Toolkit::NewTimer(int intervalMs, bool enabled, TimerEvents& events) {
-  return std::make_unique<Win32Timer>(timerHost_, intervalMs, enabled, events);
+std::unique_ptr<WallClockTimer> Win32Toolkit::NewWallClockTimer(TimerEvents& events) {
+  return std::make_unique<Win32Timer>(timerHost_, timers_, events);
 }
 
 std::unique_ptr<PictureBox> Win32Toolkit::NewPictureBox() {
@@ -151,11 +170,13 @@ std::string Win32Toolkit::AppFolder() const {
   return Narrow(folder);
 }
 
+// From the same precise reading as WallClock, so a tick aimed at a new second reads it.
 LocalTime Win32Toolkit::Now() const {
-  SYSTEMTIME time;
-  GetLocalTime(&time);
+  const SYSTEMTIME time = LocalTimeAt(SystemTimeNow());
   return {time.wHour, time.wMinute, time.wSecond};
 }
+
+WallClockMs Win32Toolkit::WallClock() const { return ToWallClockMs(SystemTimeNow()); }
 
 std::string Win32Toolkit::TimeSeparator() const {
   wchar_t separator[8] = {};

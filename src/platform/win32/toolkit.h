@@ -9,10 +9,14 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "platform/platform.h"
 #include "platform/win32/window.h"
 
 namespace quorvel::win32 {
+
+class Win32Timer;
 
 class Win32Toolkit : public Toolkit {
  public:
@@ -26,7 +30,7 @@ class Win32Toolkit : public Toolkit {
 
   std::unique_ptr<Window> NewWindow(const WindowOptions& options, WindowEvents& events) override;
   void AddControls(Window& dialog, const std::vector<DialogControl>& controls) override;
-  std::unique_ptr<Timer> NewTimer(int intervalMs, bool enabled, TimerEvents& events) override;
+  std::unique_ptr<WallClockTimer> NewWallClockTimer(TimerEvents& events) override;
   std::unique_ptr<PictureBox> NewPictureBox() override;
   std::unique_ptr<PopupMenu> NewPopupMenu(const std::vector<MenuEntry>& entries) override;
   RegionHandle CreateRegion(const Shape& shape) override;
@@ -38,6 +42,7 @@ class Win32Toolkit : public Toolkit {
   char PathSeparator() const override { return '\\'; }
   std::string AppTitle() const override { return "Quorvel"; }
   LocalTime Now() const override;
+  WallClockMs WallClock() const override;
   std::string TimeSeparator() const override;
   std::string ReadProfileText(const std::string& section, const std::string& key,
                               const std::string& fallback, std::size_t capacity,
@@ -59,6 +64,7 @@ class Win32Toolkit : public Toolkit {
 
   Metrics metrics_;
   HWND timerHost_ = nullptr;
+  std::vector<Win32Timer*> timers_;  // the live ones, whose handles the main loop waits on
 };
 
 }  // namespace quorvel::win32
