@@ -3,8 +3,10 @@
 # side by side in one private Xvfb for the same stretch of time (60 s unless given, from 5 s
 # after the last of them showed its windows) and prints, for each: the time from launch to its
 # windows shown (with their shapes), the CPU it used in that stretch, its voluntary wake-ups,
-# and its resident memory at the start and the end of the stretch and at its peak. Then the
-# ratios of the Linux clock to xclock. With STEP, it also prints every program's resident
+# how late it showed each new second (median, 90th percentile and most, in milliseconds after the
+# second began, from the SHAPE and DAMAGE events of its seconds window; oclock shows a new
+# minute, not a second), and its resident memory at the start and the end of the
+# stretch and at its peak. Then the ratios of the Linux clock to xclock. With STEP, it also prints every program's resident
 # memory (and the wineserver's, which keeps the Windows program's window regions) every STEP
 # seconds, to show whether it grows over a long run.
 #   bench/compare.sh [SECONDS [STEP]]      e.g. bench/compare.sh 600 60
@@ -15,9 +17,10 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 seconds="${1:-60}"
 step="${2:-}"
 probe="$top/build/linux/launch_probe"
+watcher="$top/build/linux/flip_watch"
 linux_clock="${QUORVEL_LINUX:-$top/build/linux/quorvel}"
 windows_clock="${QUORVEL_EXE:-$top/build/windows/Quorvel.exe}"
-for needed in "$probe" "$linux_clock" "$windows_clock"; do
+for needed in "$probe" "$watcher" "$linux_clock" "$windows_clock"; do
   [ -x "$needed" ] || [ -f "$needed" ] || { echo "missing $needed: run make bench windows" >&2; exit 2; }
 done
 
@@ -82,6 +85,12 @@ for name in "${names[@]}"; do
   rss0[$name]=$(status_kb "${pid[$name]}" VmRSS)
 done
 echo "Measuring for $seconds s..." >&2
+watched=()
+for name in "${names[@]}"; do
+  if [ "$name" = oclock ]; then watched+=("$name=class:oclock"); else watched+=("$name=pid:${pid[$name]}"); fi
+done
+"$watcher" "$seconds" "${watched[@]}" >"$scratch/lateness" &
+watcher_pid=$!
 if [ -n "$step" ]; then
   server=""
   for p in $(pgrep wineserver); do
@@ -103,14 +112,23 @@ else
 fi
 
 declare -A cpu wake
-printf '%-12s %12s %12s %12s %12s %12s %12s\n' program launch_ms cpu_s wakeups rss_start_kb rss_end_kb rss_peak_kb
+for name in "${names[@]}"; do
+  cpu[$name]=$(( $(cpu_ns "${pid[$name]}") - ${cpu0[$name]} ))
+  wake[$name]=$(( $(wakeups "${pid[$name]}") - ${wake0[$name]} ))
+done
+wait "$watcher_pid" || true
+declare -A late
+while read -r name flips median p90 max skipped doubled; do
+  late[$name]="$median $p90 $max $skipped $doubled"
+done <"$scratch/lateness"
+printf '%-12s %10s %8s %8s %8s %8s %8s %8s %8s %12s %12s %12s\n' program launch_ms cpu_s wakeups \
+  late_med late_p90 late_max skipped double rss_start_kb rss_end_kb rss_peak_kb
 for name in "${names[@]}"; do
   p=${pid[$name]}
-  cpu[$name]=$(( $(cpu_ns "$p") - ${cpu0[$name]} ))
-  wake[$name]=$(( $(wakeups "$p") - ${wake0[$name]} ))
-  printf '%-12s %12s %12.3f %12s %12s %12s %12s\n' "$name" "${launch[$name]}" \
-    "$(echo "${cpu[$name]} / 1000000000" | bc -l)" "${wake[$name]}" "${rss0[$name]}" \
-    "$(status_kb "$p" VmRSS)" "$(status_kb "$p" VmHWM)"
+  # shellcheck disable=SC2086
+  printf '%-12s %10s %8.3f %8s %8s %8s %8s %8s %8s %12s %12s %12s\n' "$name" "${launch[$name]}" \
+    "$(echo "${cpu[$name]} / 1000000000" | bc -l)" "${wake[$name]}" ${late[$name]:-- - - - -} \
+    "${rss0[$name]}" "$(status_kb "$p" VmRSS)" "$(status_kb "$p" VmHWM)"
 done
 ratio() { if [ "$2" -gt 0 ]; then echo "scale=2; $1 / $2" | bc -l; else echo n/a; fi; }
 echo
