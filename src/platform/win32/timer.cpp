@@ -35,10 +35,14 @@ Win32Timer::Win32Timer(HWND host, std::vector<Win32Timer*>& live, TimerEvents& e
 }
 
 Win32Timer::~Win32Timer() {
-  Stop();
+  if (waitable_) CancelWaitableTimer(waitable_.get());
+  KillTimer(host_, id());
   live_.erase(std::remove(live_.begin(), live_.end(), this), live_.end());
 }
 
+// Both system timers are set again on every start, which replaces what was pending; a stop
+// only marks the timer, as every tick stops it and starts it again at once, and each system
+// call is a round trip to the wineserver under Wine.
 void Win32Timer::StartAt(WallClockMs due) {
   running_ = true;
   // A negative due time is a span from now, in 100 ns units; at least one of them.
@@ -51,15 +55,15 @@ void Win32Timer::StartAt(WallClockMs due) {
            nullptr);
 }
 
-void Win32Timer::Stop() {
-  running_ = false;
-  if (waitable_) CancelWaitableTimer(waitable_.get());
-  KillTimer(host_, id());
-}
+void Win32Timer::Stop() { running_ = false; }
 
 void Win32Timer::Expired() {
-  if (!running_) return;
-  Stop();
+  if (!running_) {
+    // What a stop left pending: WM_TIMER repeats until killed.
+    KillTimer(host_, id());
+    return;
+  }
+  running_ = false;
   events_.Timer();
 }
 
