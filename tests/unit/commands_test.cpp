@@ -367,6 +367,47 @@ TEST_F(CommandsTest, AboutWindowKeepsTheClockRunningAndClosesWithOk) {
   EXPECT_TRUE(closedByCloseButton);
 }
 
+// The about window opened from a right click handled inside a tick's refresh (at an event point
+// of a glyph's scan): the refresh beneath it must not stop the clock while it is open.
+TEST_F(CommandsTest, AboutWindowOpenedInsideATicksRefreshKeepsTheClockTicking) {
+  toolkit.glyphs["7"] = {2, 2, {"..", ".#"}};
+  toolkit.glyphs["8"] = {2, 2, {"#.", ".."}};
+  toolkit.glyphs["9"] = {2, 2, {"..", "#."}};
+  Start();
+  const std::size_t printsBefore = toolkit.picture->printed().size();
+  bool opened = false;
+  toolkit.onDoEvents = [&] {
+    if (!opened && toolkit.picture->printed().size() > printsBefore) {
+      opened = true;
+      toolkit.menuChoices.push_back(kAboutItem);
+      CharacterOnScreen(3).events().MouseDown(kRightButton, 0, 0, 0);
+    }
+  };
+  std::vector<std::string> secondsShownWhileOpen;
+  toolkit.whileModal = [&](headless::HeadlessWindow& about) {
+    for (int second : {58, 59}) {
+      toolkit.now.second = second;
+      Tick();
+      secondsShownWhileOpen.push_back(clock->state().shownText[7]);
+    }
+    ASSERT_TRUE(about.PressButton("OK"));
+  };
+  toolkit.now.second = 57;
+  Tick();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(secondsShownWhileOpen, (std::vector<std::string>{"8", "9"}));
+  // The refresh that was suspended beneath the window gave way: 7 does not come back.
+  EXPECT_EQ(clock->state().shownText[7], "9");
+  EXPECT_EQ(toolkit.regions[CharacterOnScreen(7).region()], (Shape{{0, 0, 0, 1}, {0, 1, 1, 2}}));
+  EXPECT_TRUE(TickTimer().Enabled());
+  toolkit.onDoEvents = nullptr;
+  toolkit.now.second = 0;
+  toolkit.now.minute = 35;
+  Tick();
+  EXPECT_EQ(clock->state().shownText[7], "0");
+  EXPECT_EQ(clock->state().shownText[4], "5");
+}
+
 TEST_F(CommandsTest, ExitWithTheAboutWindowOpenUnloadsItFirst) {
   Start();
   const headless::HeadlessWindow* about = nullptr;
