@@ -63,8 +63,8 @@ void HostWindow::LoadCharacter(int position) {
 }
 
 void HostWindow::QueryUnload() {
-  Toolkit& toolkit = clock_.toolkit();
-  toolkit.SetDragFullWindows(savedDragSetting.value_or(0));
+  // A setting that could not be read is not known to have been off: it is left as it is.
+  if (savedDragSetting) clock_.toolkit().SetDragFullWindows(*savedDragSetting);
 }
 
 void HostWindow::Unload() {

@@ -45,6 +45,9 @@ bool RenderCharacter(Clock& clock, int position, const std::string& text) {
   character.window().SetBackColour(style.colour);
   const std::optional<RegionHandle> region = GlyphRegion(clock, text);
   if (!region) return false;
+  // No region could be made: the window keeps its last shape rather than showing its whole
+  // rectangle, and the next pass tries again.
+  if (*region == 0) return true;
   state.regions[position] = *region;
   character.window().SetRegion(*region, true);
   toolkit.DoEvents();

@@ -117,14 +117,33 @@ TEST_F(RenderTest, OutsizedGlyphIsScannedOnlyAsFarAsTheWindowReaches) {
   EXPECT_EQ(toolkit.regions[CharacterOnScreen(0).region()], (Shape{{0, 0, 0, 1}, {0, 1, 1, 2}}));
 }
 
-TEST_F(RenderTest, FailedRegionTakesTheShapeAway) {
+TEST_F(RenderTest, FailedRegionKeepsThePreviousShapeAndIsTriedAgain) {
+  toolkit.glyphs["6"] = {2, 2, {"..", ".#"}};
+  toolkit.glyphs["7"] = {2, 2, {"..", "#."}};
+  toolkit.now.second = 56;
+  Start();
+  const RegionHandle before = CharacterOnScreen(7).region();
+  ASSERT_NE(before, 0u);
+  toolkit.regionsFail = true;
+  toolkit.now.second = 57;
+  Tick();
+  EXPECT_EQ(CharacterOnScreen(7).region(), before) << "the window lost its shape";
+  EXPECT_EQ(clock->state().regions[7], before);
+  EXPECT_EQ(toolkit.regions[before], (Shape{{0, 0, 0, 1}, {1, 1, 2, 2}}));
+  toolkit.regionsFail = false;
+  Tick();
+  EXPECT_EQ(toolkit.regions[CharacterOnScreen(7).region()], (Shape{{0, 0, 0, 1}, {0, 1, 1, 2}}));
+  EXPECT_EQ(clock->state().shownText[7], "7");
+}
+
+TEST_F(RenderTest, FailedFirstRegionsLeaveTheWindowsAsTheyWere) {
   toolkit.regionsFail = true;
   Start();
   for (int i = 0; i < kCharacterCount; ++i) {
     EXPECT_EQ(clock->state().regions[i], 0u);
     EXPECT_EQ(CharacterOnScreen(i).region(), 0u);
   }
-  EXPECT_EQ(toolkit.regionsSetOn.size(), 8u);
+  EXPECT_TRUE(toolkit.regionsSetOn.empty());
 }
 
 TEST_F(RenderTest, BackgroundFollowsTheWantedState) {

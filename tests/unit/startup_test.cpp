@@ -198,12 +198,13 @@ TEST_F(ClockTest, DragSettingIsSavedAndSwitchedOnThenPutBack) {
   EXPECT_EQ(wasOn.dragFullWindows, 1);
 }
 
-TEST_F(ClockTest, UnreadableDragSettingIsSwitchedOffAtExit) {
+TEST_F(ClockTest, UnreadableDragSettingIsLeftAloneAtExit) {
   toolkit.dragFullWindows = 1;
   toolkit.dragFullWindowsReadable = false;
   Start();
   clock->host().QueryUnload();
-  EXPECT_EQ(toolkit.dragFullWindows, 0);
+  EXPECT_EQ(toolkit.dragFullWindows, 1);
+  EXPECT_EQ(toolkit.dragFullWindowsSets, std::vector<std::int32_t>{1}) << "only the start's";
 }
 
 TEST_F(ClockTest, TimerIsStoppedDuringStartAndRunsAfter) {
