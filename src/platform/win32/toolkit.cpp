@@ -37,9 +37,13 @@ Win32Toolkit::Win32Toolkit(HINSTANCE instance) : metrics_(ScreenMetrics(instance
   RegisterClassExW(&wc);
   timerHost_ = CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                instance, nullptr);
+  // A message-only window can own nothing: the dialogs' owner is a hidden top-level one.
+  dialogOwner_ = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0,
+                                 nullptr, nullptr, instance, nullptr);
 }
 
 Win32Toolkit::~Win32Toolkit() {
+  if (dialogOwner_) DestroyWindow(dialogOwner_);
   if (timerHost_) DestroyWindow(timerHost_);
 }
 
@@ -64,7 +68,8 @@ int Win32Toolkit::RunMessageLoop() {
 
 std::unique_ptr<Window> Win32Toolkit::NewWindow(const WindowOptions& options,
                                                 WindowEvents& events) {
-  return std::make_unique<Win32Window>(metrics_, options, events);
+  return std::make_unique<Win32Window>(
+      metrics_, options, events, options.kind == WindowKind::kDialog ? dialogOwner_ : nullptr);
 }
 
 void Win32Toolkit::AddControls(Window& dialog, const std::vector<DialogControl>& controls) {

@@ -59,6 +59,8 @@ class Win32Toolkit : public Toolkit {
 
   Metrics metrics_;
   HWND timerHost_ = nullptr;
+  // Hidden, never shown: the owner of the dialog windows, which keeps them out of the taskbar.
+  HWND dialogOwner_ = nullptr;
 };
 
 }  // namespace quorvel::win32
