@@ -34,6 +34,7 @@ void HostWindow::Load() {
   timer_->SetEnabled(false);
 
   for (int i = 0; i < kCharacterCount; ++i) LoadCharacter(i);
+  ShowAllIfNoneShown();
 
   state.backgroundShown = LoadBackgroundSettings(state.layoutOrigin, [&](const std::string& key) {
                             return ReadSetting(toolkit, key);
@@ -60,6 +61,18 @@ void HostWindow::LoadCharacter(int position) {
   character.shown = settings.shown;
   clock_.menu().SetCharacterChecked(position, character.shown);
   character.position = position;
+}
+
+// A file that hides every character would leave nothing to right-click, and no way back: it is
+// mended as the reset would show them, all eight.
+void HostWindow::ShowAllIfNoneShown() {
+  for (int i = 0; i < kCharacterCount; ++i) {
+    if (clock_.character(i).shown) return;
+  }
+  for (int i = 0; i < kCharacterCount; ++i) {
+    clock_.character(i).shown = true;
+    clock_.menu().SetCharacterChecked(i, true);
+  }
 }
 
 void HostWindow::QueryUnload() {

@@ -37,6 +37,7 @@ class HostWindow : public WindowEvents, public TimerEvents {
 
  private:
   void LoadCharacter(int position);
+  void ShowAllIfNoneShown();
 
   Clock& clock_;
   std::unique_ptr<Window> window_;

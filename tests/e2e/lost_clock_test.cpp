@@ -1,6 +1,6 @@
 // The clock is never lost from sight in a way its user cannot mend: a glyph without pixels
-// shows nothing (not its whole window), and a file that hides every character still shows
-// them all.
+// shows nothing (not its whole window), a file that hides every character still shows them
+// all, and a clock wholly off the screen is brought back onto it.
 #include <thread>
 
 #include "clock_test.h"
@@ -40,6 +40,31 @@ TEST_P(GlyphlessTest, GlyphWithoutPixelsShowsNothing) {
         << "look " << look << ": the glyphless character shows its colour; "
         << Describe(run.ProgramWindows());
   }
+}
+
+using AllHiddenTest = EachProgram<ClockTest>;
+INSTANTIATE_TEST_SUITE_P(On, AllHiddenTest, BothPrograms(), ProgramName);
+
+TEST_P(AllHiddenTest, FileHidingEveryCharacterShowsAllEight) {
+  std::string ini = "[Setting]\r\nDisplayB=FALSE\r\n";
+  for (int i = 0; i < kCharacterCount; ++i) ini += "Display" + std::to_string(i) + "=FALSE\r\n";
+  ClockRun run(SharedDesktop(), program(), ini);
+  Expected expected;
+  expected.background = false;
+  ClockWindows windows;
+  ASSERT_TRUE(WaitUntilShown(run, DefaultPlaces(), expected, windows))
+      << "the clock did not show its windows; " << Describe(windows.all) << "The program said:\n"
+      << run.Output();
+  // Hidden characters would go a fraction of a second after the start: look well after it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  windows = run.Read(DefaultPlaces());
+  for (int i = 0; i < kCharacterCount; ++i) {
+    const TopLevel* w = windows.Character(i);
+    EXPECT_TRUE(w != nullptr && w->viewable && w->shape.area > 0)
+        << "character " << i << " does not show; " << Describe(windows.all);
+  }
+  const TopLevel* b = windows.Background();
+  EXPECT_TRUE(b == nullptr || !b->viewable) << "the file hides the square: " << *b;
 }
 
 }  // namespace

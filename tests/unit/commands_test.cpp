@@ -124,18 +124,35 @@ TEST_F(CommandsTest, TheLastTickedCharacterCannotBeHidden) {
   EXPECT_TRUE(clock->menu().BackgroundChecked());
 }
 
-TEST_F(CommandsTest, AllStoredHiddenThenShowingOneNeedsNoCount) {
+TEST_F(CommandsTest, AllStoredHiddenAreAllShownAsTheResetShowsThem) {
   for (int i = 0; i < kCharacterCount; ++i)
     toolkit.SetStored("Display" + std::to_string(i), "FALSE");
+  toolkit.SetStored("DisplayB", "FALSE");
+  toolkit.SetStored("Color3", "65280");
   Start();
   Tick();
-  for (int i = 0; i < kCharacterCount; ++i) EXPECT_FALSE(CharacterOnScreen(i).Visible());
-  toolkit.menuChoices.push_back(kFirstCharacterItem + 6);
-  SquareOnScreen().events().MouseDown(kRightButton, 0, 0, 0);
-  EXPECT_TRUE(Ticked(6));
+  for (int i = 0; i < kCharacterCount; ++i) {
+    EXPECT_TRUE(Character(i).shown) << i;
+    EXPECT_TRUE(Ticked(i)) << i;
+    EXPECT_TRUE(CharacterOnScreen(i).Visible()) << i;
+  }
+  // Only what hid them is mended.
+  EXPECT_EQ(Character(3).style.colour, 65280);
+  EXPECT_FALSE(clock->state().backgroundShown);
+  EXPECT_FALSE(SquareOnScreen().Visible());
+  // And the menu keeps it so.
+  for (int i = 0; i < kCharacterCount - 1; ++i) ChooseDisplay(i);
+  ChooseDisplay(7);
+  EXPECT_TRUE(Ticked(7));
+  EXPECT_EQ(toolkit.messages, std::vector<std::string>{"全てを非表示にすることはできません"});
+}
+
+TEST_F(CommandsTest, OneStoredShownKeepsTheOthersHidden) {
+  for (int i = 0; i < kCharacterCount; ++i)
+    toolkit.SetStored("Display" + std::to_string(i), i == 5 ? "TRUE" : "FALSE");
+  Start();
   Tick();
-  EXPECT_TRUE(CharacterOnScreen(6).Visible());
-  EXPECT_TRUE(toolkit.messages.empty());
+  for (int i = 0; i < kCharacterCount; ++i) EXPECT_EQ(CharacterOnScreen(i).Visible(), i == 5) << i;
 }
 
 // Everything a start without a settings file gives, to compare a reset against.
