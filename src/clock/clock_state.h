@@ -17,6 +17,8 @@ struct ClockState {
   std::array<std::string, kCharacterCount> shownText;
   // The region each character window was last given (it owns it); 0 for none.
   std::array<RegionHandle, kCharacterCount> regions{};
+  // The shape each character window was last given, in pixels of the window.
+  std::array<Shape, kCharacterCount> shapes;
   bool backgroundShown = false;
   // Twips: the screen's width less 1300, where the default layout's offsets count from.
   std::int32_t layoutOrigin = 0;

@@ -5,6 +5,7 @@
 #include "clock/context_menu.h"
 #include "clock/exit.h"
 #include "clock/refresh.h"
+#include "clock/rescue.h"
 #include "clock/settings_file.h"
 #include "core/settings_schema.h"
 
@@ -43,6 +44,8 @@ void HostWindow::Load() {
 
   // Renders all eight (nothing is shown yet) and, on its first look, loads the square.
   Refresh(clock_);
+  // The glyphs' shapes are known now: a layout no screen shows comes back before it shows.
+  BringBackIfLost(clock_);
 
   // Shows even the hidden characters; the first tick hides them again.
   for (int i = 0; i < kCharacterCount; ++i) clock_.character(i).window().SetTopmost();
@@ -87,6 +90,8 @@ void HostWindow::Unload() {
 
 // The hidden window hears of the end of the session too: the clock saves and ends.
 void HostWindow::CloseRequested(UnloadReason) { ExitClock(clock_); }
+
+void HostWindow::ScreensChanged() { BringBackIfLost(clock_); }
 
 void HostWindow::Timer() {
   timer_->SetEnabled(false);

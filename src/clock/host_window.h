@@ -24,6 +24,8 @@ class HostWindow : public WindowEvents, public TimerEvents {
   void QueryUnload();
   void Unload();
   void CloseRequested(UnloadReason reason) override;
+  // A screen came, went or changed: a clock that none shows any more is brought back.
+  void ScreensChanged() override;
   // The tick: the timer is stopped while the clock refreshes, so ticks never overlap.
   void Timer() override;
 

@@ -43,13 +43,15 @@ bool RenderCharacter(Clock& clock, int position, const std::string& text) {
 
   // The new colour shows in the old shape until the region below replaces it.
   character.window().SetBackColour(style.colour);
-  const std::optional<RegionHandle> region = GlyphRegion(clock, text);
-  if (!region) return false;
+  std::optional<Shape> shape = GlyphShape(clock, text);
+  if (!shape) return false;
+  const RegionHandle region = toolkit.CreateRegion(*shape);
   // No region could be made: the window keeps its last shape rather than showing its whole
   // rectangle, and the next pass tries again.
-  if (*region == 0) return true;
-  state.regions[position] = *region;
-  character.window().SetRegion(*region, true);
+  if (region == 0) return true;
+  state.regions[position] = region;
+  state.shapes[position] = std::move(*shape);
+  character.window().SetRegion(region, true);
   toolkit.DoEvents();
   if (!PassCurrent(state, pass)) return false;
   // A font chosen or a reset made meanwhile is drawn by the next pass, not covered by this text.
@@ -106,6 +108,12 @@ void Refresh(Clock& clock) {
 }
 
 std::optional<RegionHandle> GlyphRegion(Clock& clock, const std::string& text) {
+  const std::optional<Shape> shape = GlyphShape(clock, text);
+  if (!shape) return std::nullopt;
+  return clock.toolkit().CreateRegion(*shape);
+}
+
+std::optional<Shape> GlyphShape(Clock& clock, const std::string& text) {
   Toolkit& toolkit = clock.toolkit();
   const unsigned pass = clock.state().passesBegun;
   PictureBox& canvas = clock.host().glyphCanvas();
@@ -118,12 +126,10 @@ std::optional<RegionHandle> GlyphRegion(Clock& clock, const std::string& text) {
   canvas.SetForeColour(kBlack);
   canvas.Print(text);
 
-  const std::optional<Shape> shape = ScanGlyph(canvas.Pixels(), [&] {
+  return ScanGlyph(canvas.Pixels(), [&] {
     toolkit.DoEvents();
     return PassCurrent(clock.state(), pass);
   });
-  if (!shape) return std::nullopt;
-  return toolkit.CreateRegion(*shape);
 }
 
 }  // namespace quorvel

@@ -18,5 +18,7 @@ void Refresh(Clock& clock);
 // its glyph pixels, 0 when none could be made; none when a newer pass ran inside the scan, as
 // the canvas may then hold another glyph.
 std::optional<RegionHandle> GlyphRegion(Clock& clock, const std::string& text);
+// The same glyph's rectangles, without making a region of them.
+std::optional<Shape> GlyphShape(Clock& clock, const std::string& text);
 
 }  // namespace quorvel

@@ -140,6 +140,34 @@ float Win32Toolkit::ScreenWidth() const {
   return static_cast<float>(GetSystemMetrics(SM_CXSCREEN)) * metrics_.twipsPerPixelX;
 }
 
+std::vector<TwipsRect> Win32Toolkit::Screens() const {
+  struct Found {
+    std::vector<RECT> rects;
+  } found;
+  EnumDisplayMonitors(
+      nullptr, nullptr,
+      [](HMONITOR monitor, HDC, LPRECT, LPARAM data) -> BOOL {
+        MONITORINFO info{};
+        info.cbSize = sizeof info;
+        if (!GetMonitorInfoW(monitor, &info)) return TRUE;
+        auto& rects = reinterpret_cast<Found*>(data)->rects;
+        // The primary one first.
+        if (info.dwFlags & MONITORINFOF_PRIMARY) {
+          rects.insert(rects.begin(), info.rcMonitor);
+        } else {
+          rects.push_back(info.rcMonitor);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  std::vector<TwipsRect> screens;
+  for (const RECT& r : found.rects) {
+    screens.push_back({r.left * metrics_.twipsPerPixelX, r.top * metrics_.twipsPerPixelY,
+                       r.right * metrics_.twipsPerPixelX, r.bottom * metrics_.twipsPerPixelY});
+  }
+  return screens;
+}
+
 std::string Win32Toolkit::AppFolder() const {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {

@@ -32,6 +32,7 @@ class Win32Toolkit : public Toolkit {
   RegionHandle CreateRegion(const Shape& shape) override;
   void DoEvents() override;
   float ScreenWidth() const override;
+  std::vector<TwipsRect> Screens() const override;
   float TwipsPerPixelX() const override { return metrics_.twipsPerPixelX; }
   float TwipsPerPixelY() const override { return metrics_.twipsPerPixelY; }
   std::string AppFolder() const override;

@@ -348,6 +348,13 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) events_.ButtonClick(LOWORD(wParam));
       return 0;
+    case WM_DISPLAYCHANGE:
+    case WM_DPICHANGED:
+      events_.ScreensChanged();
+      return DefWindowProcW(hwnd_, message, wParam, lParam);
+    case WM_SETTINGCHANGE:
+      if (wParam == SPI_SETWORKAREA) events_.ScreensChanged();
+      return DefWindowProcW(hwnd_, message, wParam, lParam);
     case WM_CLOSE: events_.CloseRequested(UnloadReason::kSystemClose); return 0;
     case WM_ENDSESSION:
       // The session ends once this returns: the clock saves and ends first.
