@@ -1,9 +1,12 @@
 // The clock is never lost from sight in a way its user cannot mend: a glyph without pixels
 // shows nothing (not its whole window), a file that hides every character still shows them
 // all, and a clock wholly off the screen is brought back onto it.
+#include <fstream>
+#include <sstream>
 #include <thread>
 
-#include "clock_test.h"
+#include "clock_ui.h"
+#include "ini_file.h"
 #include "polling.h"
 #include "screen_image.h"
 
@@ -66,6 +69,68 @@ TEST_P(AllHiddenTest, FileHidingEveryCharacterShowsAllEight) {
   const TopLevel* b = windows.Background();
   EXPECT_TRUE(b == nullptr || !b->viewable) << "the file hides the square: " << *b;
 }
+
+// A layout that no screen shows: every part shifted from its default place by the same offset,
+// or placed by the default layout of a larger screen.
+struct LostLayout {
+  std::string name;
+  int dx = 0;  // twips
+  int dy = 0;
+  int saved_screen_width = kScreenWidth;  // pixels: the screen whose default layout it is
+};
+
+std::ostream& operator<<(std::ostream& out, const LostLayout& c) { return out << c.name; }
+
+// The default layout's places (twips) of a screen `width` pixels wide, as the clock computes
+// them: the screen's width less 1300, then each part's offset.
+constexpr int kXOffsets[kCharacterCount + 1] = {165, 420, 630, 750, 675, 660, 765, 990, 240};
+constexpr int kYs[kCharacterCount + 1] = {-75, 45, 45, 135, 405, 675, 720, 585, 105};
+
+std::string LostIni(const LostLayout& c) {
+  const int origin = c.saved_screen_width * kTwipsPerPixel - 1300;
+  std::string ini = "[Setting]\r\n";
+  for (int i = 0; i <= kCharacterCount; ++i) {
+    const std::string suffix = i == kCharacterCount ? "B" : std::to_string(i);
+    ini += "X" + suffix + "=" + std::to_string(origin + kXOffsets[i] + c.dx) + "\r\nY" + suffix +
+           "=" + std::to_string(kYs[i] + c.dy) + "\r\n";
+  }
+  return ini;
+}
+
+using LostLayoutTest = EachProgramAndCase<InteractiveClockTest, LostLayout>;
+
+// The clock comes back where the default layout puts it, answers a right click there, and the
+// exit saves where it came back to.
+TEST_P(LostLayoutTest, StartsOnTheScreenRightClickableAndSavesThePlacesItCameBackTo) {
+  const LostLayout& c = TestCase();
+  ASSERT_NO_FATAL_FAILURE(Start(LostIni(c), DefaultPlaces()));
+  ASSERT_NO_THROW(ExitThroughMenu(GlyphPoint(kSecondOnes)));
+  std::ifstream in(run().SettingsFile(), std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const Places defaults = DefaultPlaces();
+  for (int i = 0; i <= kCharacterCount; ++i) {
+    const std::string suffix = i == kCharacterCount ? "B" : std::to_string(i);
+    const Point& expected = i == kCharacterCount ? defaults.background : defaults.characters[i];
+    const std::optional<std::string> x = FirstValue(text.str(), "Setting", "X" + suffix);
+    const std::optional<std::string> y = FirstValue(text.str(), "Setting", "Y" + suffix);
+    ASSERT_TRUE(x && y) << suffix << " not saved";
+    EXPECT_NEAR(TwipsToPixels(static_cast<int>(std::stof(*x))), expected.x, kPositionTolerance)
+        << "X" << suffix << "=" << *x;
+    EXPECT_NEAR(TwipsToPixels(static_cast<int>(std::stof(*y))), expected.y, kPositionTolerance)
+        << "Y" << suffix << "=" << *y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, LostLayoutTest,
+    ::testing::Combine(BothPrograms(),
+                       ::testing::Values(LostLayout{"BeyondTheLeftEdge", -60000, 0},
+                                         LostLayout{"BeyondTheRightEdge", 60000, 0},
+                                         LostLayout{"BeyondTheTopEdge", 0, -60000},
+                                         LostLayout{"BeyondTheBottomEdge", 0, 60000},
+                                         LostLayout{"SavedOnA1920PixelScreen", 0, 0, 1920})),
+    ProgramAndCaseName<LostLayout>);
 
 }  // namespace
 }  // namespace e2e
