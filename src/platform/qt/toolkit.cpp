@@ -56,9 +56,14 @@ QtToolkit::~QtToolkit() {
 
 std::unique_ptr<Window> QtToolkit::NewWindow(const WindowOptions& options, WindowEvents& events) {
   auto window = std::make_unique<QtWindow>(metrics_, regions_, options, events);
-  if (options.kind == WindowKind::kMain) {
-    main_ = window->widget();
-    ReportScreenChanges(main_, events);
+  switch (options.kind) {
+    case WindowKind::kMain:
+      main_ = window->widget();
+      ReportScreenChanges(main_, events);
+      break;
+    case WindowKind::kCharacter:
+    case WindowKind::kBackground: clockWidgets_.emplace_back(window->widget()); break;
+    case WindowKind::kDialog: KeepAboveClock(*window->widget(), clockWidgets_); break;
   }
   return window;
 }

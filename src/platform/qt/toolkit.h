@@ -15,6 +15,7 @@
 #include "platform/event_looks.h"
 #include "platform/ini/profile_file.h"
 #include "platform/platform.h"
+#include "platform/qt/above_clock.h"
 #include "platform/qt/regions.h"
 #include "platform/qt/session_end.h"
 #include "platform/qt/units.h"
@@ -73,6 +74,8 @@ class QtToolkit : public Toolkit {
   EventLooks looks_;
   RegionTable regions_;
   QPointer<WindowWidget> main_;
+  // The characters and the square, which every dialog stands above.
+  ClockWidgets clockWidgets_;
   SessionEnd sessionEnd_;
   ini::ProfileFiles profile_;
 };
