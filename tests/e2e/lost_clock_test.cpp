@@ -2,6 +2,7 @@
 // shows nothing (not its whole window), a file that hides every character still shows them
 // all, and a clock wholly off the screen is brought back onto it.
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -121,6 +122,75 @@ TEST_P(LostLayoutTest, StartsOnTheScreenRightClickableAndSavesThePlacesItCameBac
         << "Y" << suffix << "=" << *y;
   }
 }
+
+// A dialog opened from the clock at its default place: the window that holds it on the root (a
+// window manager's frame, or the dialog itself) stands above every window of the clock it
+// overlaps, and lies wholly on the screen.
+struct DialogFrom {
+  std::string name;
+  bool square = false;  // else the seconds character
+};
+
+std::ostream& operator<<(std::ostream& out, const DialogFrom& c) { return out << c.name; }
+
+using DialogAboveTest = EachProgramAndCase<InteractiveClockTest, DialogFrom>;
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_P(DialogAboveTest, DialogIsCoveredByNoClockWindow) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  XDisplay* display = SharedDesktop().display();
+  std::set<unsigned long> before;
+  for (const TopLevel& w : ReadTopLevels(display)) before.insert(w.id);
+  const Point at = TestCase().square ? BackgroundPoint() : GlyphPoint(kSecondOnes);
+  input().MoveTo(at);
+  input().Click(XInput::kLeftButton);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  input().Click(XInput::kLeftButton);
+
+  std::set<unsigned long> clock(ids().characters.begin(), ids().characters.end());
+  clock.insert(ids().background);
+  std::vector<TopLevel> stack;
+  unsigned long dialog = 0;
+  // The dialog is large; Wine's and Qt's helper windows are tiny.
+  const bool shown = PollUntil(std::chrono::seconds(10), [&] {
+    stack = ReadTopLevels(display);
+    dialog = 0;
+    for (size_t i = 0; i < stack.size(); ++i) {
+      const TopLevel& w = stack[i];
+      if (w.viewable && !before.count(w.id) && w.geometry.width > 150 && w.geometry.height > 150)
+        dialog = w.id;
+    }
+    return dialog != 0;
+  });
+  ASSERT_TRUE(shown) << "no dialog opened; " << Describe(stack);
+  // The window manager may restack a moment after mapping; judge once it has settled.
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  stack = ReadTopLevels(display);
+  size_t index = 0;
+  for (size_t i = 0; i < stack.size(); ++i) {
+    if (stack[i].id == dialog) index = i;
+  }
+  const TopLevel found = stack[index];
+  const Rect& g = found.geometry;
+  EXPECT_TRUE(g.x >= 0 && g.y >= 0 && g.x + g.width <= kScreenWidth &&
+              g.y + g.height <= kScreenHeight)
+      << "the dialog is not wholly on the screen: " << found;
+  for (size_t i = index + 1; i < stack.size(); ++i) {
+    const TopLevel& w = stack[i];
+    if (clock.count(w.id) && w.viewable && Overlap(w.geometry, g))
+      ADD_FAILURE() << "a clock window stands above the dialog: " << w << "\ndialog: " << found;
+  }
+  input().Tap(Key::kEscape);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogAboveTest,
+                         ::testing::Combine(BothPrograms(),
+                                            ::testing::Values(DialogFrom{"FontDialog", false},
+                                                              DialogFrom{"ColourDialog", true})),
+                         ProgramAndCaseName<DialogFrom>);
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, LostLayoutTest,
