@@ -114,8 +114,7 @@ class RescueTest : public ClockTest {
 };
 
 TEST_F(RescueTest, ALayoutBeyondEachEdgeComesBackWholeAtStart) {
-  const std::pair<float, float> beyond[] = {
-      {-200000, 0}, {200000, 0}, {0, -200000}, {0, 200000}};
+  const std::pair<float, float> beyond[] = {{-200000, 0}, {200000, 0}, {0, -200000}, {0, 200000}};
   for (const auto& [dx, dy] : beyond) {
     SCOPED_TRACE(std::to_string(dx) + ", " + std::to_string(dy));
     toolkit.files.clear();
