@@ -246,6 +246,18 @@ TEST_F(RescueTest, AHiddenCharacterOnTheScreenDoesNotCount) {
   EXPECT_FLOAT_EQ(SquareOnScreen().Top(), kDefaultBackground.y);
 }
 
+// Twips saved at 96 DPI mean larger pixel places at 144: the top-right layout of a 1280-px
+// screen would open past its right edge.
+TEST_F(RescueTest, ALayoutSavedAtNinetySixDpiOpensOnTheScreenAtOneFortyFour) {
+  toolkit.screenWidthPixels = 1280;
+  toolkit.screenHeightPixels = 1024;
+  StoreShiftedLayout(0, 0);  // the default places of 15 twips per pixel
+  toolkit.twipsPerPixelX = toolkit.twipsPerPixelY = 10;
+  Start();
+  ExpectDefaultPlaces();
+  EXPECT_FLOAT_EQ(SquareOnScreen().Left(), 12800 - 1300 + 240);
+}
+
 TEST_F(RescueTest, AScreenThatShrankBringsTheClockBackAndTheExitSavesIt) {
   Start();
   const auto before = PlacesRelativeToTheSquare(*clock);
