@@ -54,10 +54,16 @@ AboutWindow* Clock::OpenAboutWindow() {
 void Clock::UnloadMenu() { menu_.reset(); }
 
 void Clock::ShowAboutWindow() {
+  // The clock ticks while the about window is open. Opened from an event point inside a
+  // refresh, it holds that refresh suspended beneath it: the ticks must not wait for it, and it
+  // gives way to them once it resumes.
+  const bool suspendedRefresh = state_.refreshRunning;
+  state_.refreshRunning = false;
   about_ = std::make_unique<AboutWindow>(*this);
   about_->Load();
   about_->window().ShowModal();
   about_.reset();
+  state_.refreshRunning = suspendedRefresh;
 }
 
 }  // namespace quorvel

@@ -17,6 +17,7 @@
 #include "core/colour.h"
 #include "core/local_time.h"
 #include "core/pixels.h"
+#include "core/twips_rect.h"
 #include "core/wall_clock.h"
 
 namespace quorvel {
@@ -49,6 +50,9 @@ class WindowEvents {
   // A push button inside the window was pressed; buttons are numbered from 1 in the order they
   // were added.
   virtual void ButtonClick(int button) { (void)button; }
+  // The screens were added, removed, moved, resized or given another resolution. Reported to
+  // the main window.
+  virtual void ScreensChanged() {}
 };
 
 enum class WindowKind {
@@ -220,6 +224,8 @@ class Toolkit {
 
   // Screen and application.
   virtual float ScreenWidth() const = 0;  // twips
+  // Each screen's rectangle on the desktop (twips), the primary one first.
+  virtual std::vector<TwipsRect> Screens() const = 0;
   virtual float TwipsPerPixelX() const = 0;
   virtual float TwipsPerPixelY() const = 0;
   virtual std::string AppFolder() const = 0;  // the folder that holds the executable

@@ -104,4 +104,15 @@ void HeadlessToolkit::Forget(const HeadlessWindow* window) {
   windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
 }
 
+std::vector<TwipsRect> HeadlessToolkit::Screens() const {
+  std::vector<PixelRect> pixels = screens;
+  if (pixels.empty()) pixels.push_back({0, 0, screenWidthPixels, screenHeightPixels});
+  std::vector<TwipsRect> twips;
+  for (const PixelRect& r : pixels) {
+    twips.push_back({r.left * twipsPerPixelX, r.top * twipsPerPixelY, r.right * twipsPerPixelX,
+                     r.bottom * twipsPerPixelY});
+  }
+  return twips;
+}
+
 }  // namespace quorvel::headless

@@ -56,6 +56,7 @@ class HeadlessToolkit : public Toolkit {
   RegionHandle CreateRegion(const Shape& shape) override;
   void DoEvents() override;
   float ScreenWidth() const override { return screenWidthPixels * twipsPerPixelX; }
+  std::vector<TwipsRect> Screens() const override;
   float TwipsPerPixelX() const override { return twipsPerPixelX; }
   float TwipsPerPixelY() const override { return twipsPerPixelY; }
   std::string AppFolder() const override { return appFolder; }
@@ -83,6 +84,9 @@ class HeadlessToolkit : public Toolkit {
 
   // --- what a test sets ---
   int screenWidthPixels = 1024;
+  int screenHeightPixels = 768;
+  // The screens in pixels, the primary first; none set: the one of the size above.
+  std::vector<PixelRect> screens;
   float twipsPerPixelX = 15;
   float twipsPerPixelY = 15;
   std::string appFolder = "C:\\Program Files\\Quorvel";

@@ -13,6 +13,7 @@
 
 #include "platform/qt/picture_box.h"
 #include "platform/qt/popup_menu.h"
+#include "platform/qt/screens.h"
 #include "platform/qt/timer.h"
 #include "platform/qt/window.h"
 
@@ -55,7 +56,15 @@ QtToolkit::~QtToolkit() {
 
 std::unique_ptr<Window> QtToolkit::NewWindow(const WindowOptions& options, WindowEvents& events) {
   auto window = std::make_unique<QtWindow>(metrics_, regions_, options, events);
-  if (options.kind == WindowKind::kMain) main_ = window->widget();
+  switch (options.kind) {
+    case WindowKind::kMain:
+      main_ = window->widget();
+      ReportScreenChanges(main_, events);
+      break;
+    case WindowKind::kCharacter:
+    case WindowKind::kBackground: clockWidgets_.emplace_back(window->widget()); break;
+    case WindowKind::kDialog: KeepAboveClock(*window->widget(), clockWidgets_); break;
+  }
   return window;
 }
 
@@ -91,6 +100,8 @@ float QtToolkit::ScreenWidth() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? static_cast<float>(screen->geometry().width()) * metrics_.twipsPerPixelX : 0;
 }
+
+std::vector<TwipsRect> QtToolkit::Screens() const { return ScreenAreas(metrics_); }
 
 std::string QtToolkit::AppFolder() const {
   return QCoreApplication::applicationDirPath().toStdString();

@@ -15,6 +15,7 @@
 #include "platform/event_looks.h"
 #include "platform/ini/profile_file.h"
 #include "platform/platform.h"
+#include "platform/qt/above_clock.h"
 #include "platform/qt/regions.h"
 #include "platform/qt/session_end.h"
 #include "platform/qt/units.h"
@@ -38,6 +39,7 @@ class QtToolkit : public Toolkit {
   RegionHandle CreateRegion(const Shape& shape) override;
   void DoEvents() override;
   float ScreenWidth() const override;
+  std::vector<TwipsRect> Screens() const override;
   float TwipsPerPixelX() const override { return metrics_.twipsPerPixelX; }
   float TwipsPerPixelY() const override { return metrics_.twipsPerPixelY; }
   std::string AppFolder() const override;
@@ -73,6 +75,8 @@ class QtToolkit : public Toolkit {
   EventLooks looks_;
   RegionTable regions_;
   QPointer<WindowWidget> main_;
+  // The characters and the square, which every dialog stands above.
+  ClockWidgets clockWidgets_;
   SessionEnd sessionEnd_;
   ini::ProfileFiles profile_;
 };

@@ -38,9 +38,13 @@ Win32Toolkit::Win32Toolkit(HINSTANCE instance) : metrics_(ScreenMetrics(instance
   RegisterClassExW(&wc);
   timerHost_ = CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                instance, nullptr);
+  // A message-only window can own nothing: the dialogs' owner is a hidden top-level one.
+  dialogOwner_ = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0,
+                                 nullptr, nullptr, instance, nullptr);
 }
 
 Win32Toolkit::~Win32Toolkit() {
+  if (dialogOwner_) DestroyWindow(dialogOwner_);
   if (timerHost_) DestroyWindow(timerHost_);
 }
 
@@ -83,7 +87,8 @@ int Win32Toolkit::RunMessageLoop() {
 
 std::unique_ptr<Window> Win32Toolkit::NewWindow(const WindowOptions& options,
                                                 WindowEvents& events) {
-  return std::make_unique<Win32Window>(metrics_, options, events);
+  return std::make_unique<Win32Window>(
+      metrics_, options, events, options.kind == WindowKind::kDialog ? dialogOwner_ : nullptr);
 }
 
 void Win32Toolkit::AddControls(Window& dialog, const std::vector<DialogControl>& controls) {
@@ -152,6 +157,34 @@ void Win32Toolkit::DoEvents() {
 
 float Win32Toolkit::ScreenWidth() const {
   return static_cast<float>(GetSystemMetrics(SM_CXSCREEN)) * metrics_.twipsPerPixelX;
+}
+
+std::vector<TwipsRect> Win32Toolkit::Screens() const {
+  struct Found {
+    std::vector<RECT> rects;
+  } found;
+  EnumDisplayMonitors(
+      nullptr, nullptr,
+      [](HMONITOR monitor, HDC, LPRECT, LPARAM data) -> BOOL {
+        MONITORINFO info{};
+        info.cbSize = sizeof info;
+        if (!GetMonitorInfoW(monitor, &info)) return TRUE;
+        auto& rects = reinterpret_cast<Found*>(data)->rects;
+        // The primary one first.
+        if (info.dwFlags & MONITORINFOF_PRIMARY) {
+          rects.insert(rects.begin(), info.rcMonitor);
+        } else {
+          rects.push_back(info.rcMonitor);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  std::vector<TwipsRect> screens;
+  for (const RECT& r : found.rects) {
+    screens.push_back({r.left * metrics_.twipsPerPixelX, r.top * metrics_.twipsPerPixelY,
+                       r.right * metrics_.twipsPerPixelX, r.bottom * metrics_.twipsPerPixelY});
+  }
+  return screens;
 }
 
 std::string Win32Toolkit::AppFolder() const {

@@ -36,6 +36,7 @@ class Win32Toolkit : public Toolkit {
   RegionHandle CreateRegion(const Shape& shape) override;
   void DoEvents() override;
   float ScreenWidth() const override;
+  std::vector<TwipsRect> Screens() const override;
   float TwipsPerPixelX() const override { return metrics_.twipsPerPixelX; }
   float TwipsPerPixelY() const override { return metrics_.twipsPerPixelY; }
   std::string AppFolder() const override;
@@ -65,6 +66,8 @@ class Win32Toolkit : public Toolkit {
   Metrics metrics_;
   HWND timerHost_ = nullptr;
   std::vector<Win32Timer*> timers_;  // the live ones, whose handles the main loop waits on
+  // Hidden, never shown: the owner of the dialog windows, which keeps them out of the taskbar.
+  HWND dialogOwner_ = nullptr;
 };
 
 }  // namespace quorvel::win32
