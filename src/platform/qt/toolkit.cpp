@@ -113,7 +113,9 @@ std::string QtToolkit::ReadProfileText(const std::string& section, const std::st
 
 bool QtToolkit::WriteProfileText(const std::string& section, const std::string& key,
                                  const std::string& value, const std::string& path) {
-  return profile_.Write(section, key, value, path);
+  const bool written = profile_.Write(section, key, value, path);
+  if (!written) heldWriteFailed_ = true;
+  return written;
 }
 
 std::optional<std::int32_t> QtToolkit::DragFullWindows() { return std::nullopt; }

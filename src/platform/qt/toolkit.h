@@ -50,8 +50,13 @@ class QtToolkit : public Toolkit {
                               const std::string& path) override;
   bool WriteProfileText(const std::string& section, const std::string& key,
                         const std::string& value, const std::string& path) override;
-  void HoldProfileWrites() override { profile_.Hold(); }
-  void ReleaseProfileWrites() override { profile_.Release(); }
+  void HoldProfileWrites() override;
+  bool ReleaseProfileWrites() override;
+  std::string UserSettingsFolder() const override;
+  bool FileExists(const std::string& path) const override;
+  bool ProfileWritable(const std::string& path) const override;
+  bool MakeFolder(const std::string& path) override;
+  void TellStarter(const std::string& line) override;
   std::optional<std::int32_t> DragFullWindows() override;
   void SetDragFullWindows(std::int32_t on) override;
   MessageAnswer ShowMessageBox(const std::string& text, MessageButtons buttons) override;
@@ -74,6 +79,7 @@ class QtToolkit : public Toolkit {
   QPointer<WindowWidget> main_;
   SessionEnd sessionEnd_;
   ini::ProfileFiles profile_;
+  bool heldWriteFailed_ = false;
 };
 
 }  // namespace quorvel::qt

@@ -4,7 +4,8 @@
 // the profile functions on the settings file (the W functions keep an existing ANSI file in its
 // code page and create new files in it); the system drag setting; the local time and the user's
 // time separator; message boxes and the common font and colour dialogs.
-// Leaves out: holding profile writes (the system's profile functions write each call through).
+// Leaves out: holding profile writes (the system's profile functions write each call through;
+// holding only gathers whether one failed), and telling the starter (no console).
 #pragma once
 
 #include <windows.h>
@@ -44,6 +45,13 @@ class Win32Toolkit : public Toolkit {
                               const std::string& path) override;
   bool WriteProfileText(const std::string& section, const std::string& key,
                         const std::string& value, const std::string& path) override;
+  void HoldProfileWrites() override { heldWriteFailed_ = false; }
+  bool ReleaseProfileWrites() override { return !heldWriteFailed_; }
+  std::string UserSettingsFolder() const override;
+  bool FileExists(const std::string& path) const override;
+  bool ProfileWritable(const std::string& path) const override;
+  bool MakeFolder(const std::string& path) override;
+  void TellStarter(const std::string&) override {}  // a GUI program has no console to tell
   std::optional<std::int32_t> DragFullWindows() override;
   void SetDragFullWindows(std::int32_t on) override;
   MessageAnswer ShowMessageBox(const std::string& text, MessageButtons buttons) override;
@@ -59,6 +67,7 @@ class Win32Toolkit : public Toolkit {
 
   Metrics metrics_;
   HWND timerHost_ = nullptr;
+  bool heldWriteFailed_ = false;  // a write since HoldProfileWrites failed
 };
 
 }  // namespace quorvel::win32

@@ -1,0 +1,63 @@
+// The Windows toolkit's settings places: %APPDATA%\Quorvel, and whether a profile write would
+// get through, found without writing the settings file.
+#include <shlobj.h>
+
+#include "platform/win32/handles.h"
+#include "platform/win32/text.h"
+#include "platform/win32/toolkit.h"
+
+namespace quorvel::win32 {
+namespace {
+
+std::wstring FolderOf(const std::wstring& path) {
+  const std::size_t slash = path.find_last_of(L'\\');
+  if (slash == std::wstring::npos) return L".";
+  // A drive's root keeps its backslash.
+  return slash == 2 && path[1] == L':' ? path.substr(0, 3) : path.substr(0, slash);
+}
+
+bool CanOpenForWriting(const std::wstring& path, DWORD disposition, DWORD flags) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            disposition, flags, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_EXISTS;
+  const UniqueHandle<HANDLE, CloseHandle> opened(file);
+  return true;
+}
+
+}  // namespace
+
+std::string Win32Toolkit::UserSettingsFolder() const {
+  PWSTR roaming = nullptr;
+  std::string folder;
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &roaming)))
+    folder = Narrow(roaming) + "\\Quorvel";
+  CoTaskMemFree(roaming);
+  return folder;
+}
+
+bool Win32Toolkit::FileExists(const std::string& path) const {
+  const DWORD attributes = GetFileAttributesW(Widen(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool Win32Toolkit::ProfileWritable(const std::string& path) const {
+  const std::wstring file = Widen(path);
+  // The profile functions write an existing file in place, and create a missing one.
+  if (FileExists(path)) return CanOpenForWriting(file, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+  // NOTE: with the manifest's asInvoker, writes to a protected folder fail rather than going to
+  // the VirtualStore, so a file made and at once deleted shows what the profile write would meet.
+  return CanOpenForWriting(FolderOf(file) + L"\\Quorvel.ini.probe", CREATE_NEW,
+                           FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE);
+}
+
+bool Win32Toolkit::MakeFolder(const std::string& path) {
+  const std::wstring folder = Widen(path);
+  const DWORD attributes = GetFileAttributesW(folder.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES) return attributes & FILE_ATTRIBUTE_DIRECTORY;
+  const std::wstring parent = FolderOf(folder);
+  if (parent != folder && !MakeFolder(Narrow(parent))) return false;
+  return CreateDirectoryW(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
+}
+
+}  // namespace quorvel::win32
