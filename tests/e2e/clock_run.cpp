@@ -1,6 +1,7 @@
 #include "clock_run.h"
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -83,12 +84,19 @@ ClockRun::ClockRun(TestDesktop& desktop, Program program, const RunOptions& run_
   SpawnOptions options;
   if (program == Program::kWindows) {
     wine_ = &desktop_.wine();
+    std::filesystem::remove_all(wine_->UserSettingsFile().parent_path());
     options = wine_->Options({"wine", copy.filename().string()});
   } else {
-    // English dialogs, as in the Wine prefix; X11 whatever session the tests were started from.
+    // English dialogs, as in the Wine prefix; X11 whatever session the tests were started from;
+    // settings that cannot stay beside the program go to this run's folder, not the tester's.
     options.argv = {copy.string()};
     options.extra_env = {"DISPLAY=" + desktop_.display_name(), "QT_QPA_PLATFORM=xcb",
-                         "LC_ALL=C.UTF-8"};
+                         "LC_ALL=C.UTF-8",
+                         "XDG_CONFIG_HOME=" + (folder_.path() / "config").string()};
+    std::filesystem::create_directory(folder_.path() / "config");
+    if (run_options.user &&
+        chown((folder_.path() / "config").c_str(), run_options.user->uid, run_options.user->gid))
+      throw std::runtime_error("cannot hand the settings folder to the run's user");
   }
   if (run_options.user) {
     if (program == Program::kWindows)
@@ -104,6 +112,11 @@ ClockRun::ClockRun(TestDesktop& desktop, Program program, const RunOptions& run_
   options.output_file = folder_.path() / "program-output.txt";
   started_ = std::chrono::steady_clock::now();
   process_ = std::make_unique<ChildProcess>(options);
+}
+
+std::filesystem::path ClockRun::UserSettingsFile() const {
+  if (program_ == Program::kWindows) return desktop_.wine().UserSettingsFile();
+  return folder_.path() / "config" / "quorvel" / "Quorvel.ini";
 }
 
 ClockRun::~ClockRun() {

@@ -75,6 +75,10 @@ class ClockRun {
   // The folder the program runs in, where it keeps its Quorvel.ini.
   std::filesystem::path AppFolder() const { return folder_.path() / "app"; }
   std::filesystem::path SettingsFile() const { return AppFolder() / "Quorvel.ini"; }
+  // Where the program saves when its own folder cannot be written: a folder of this run's for
+  // the Linux program (XDG_CONFIG_HOME), the prefix user's %APPDATA% for the Windows one (emptied
+  // as each run starts).
+  std::filesystem::path UserSettingsFile() const;
   // The program's exit status once it has ended within the timeout.
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout) {
     return process_->WaitFor(timeout);

@@ -47,10 +47,12 @@ bool QtToolkit::FileExists(const std::string& path) const {
 }
 
 bool QtToolkit::ProfileWritable(const std::string& path) const {
-  // The INI code replaces the file a link points to by a new file renamed over it, so it is that
-  // file's folder that must let us write.
+  // The INI code reads the file a link points to and replaces it by a new file renamed over it,
+  // so that file must be readable and its folder writable; something else in its place stays.
   char resolved[PATH_MAX];
-  const std::string target = ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+  const bool exists = ::realpath(path.c_str(), resolved) != nullptr;
+  const std::string target = exists ? std::string(resolved) : path;
+  if (exists && (!FileExists(target) || ::access(target.c_str(), R_OK) != 0)) return false;
   return ::access(FolderOf(target).c_str(), W_OK) == 0;
 }
 

@@ -16,10 +16,10 @@ std::wstring FolderOf(const std::wstring& path) {
   return slash == 2 && path[1] == L':' ? path.substr(0, 3) : path.substr(0, slash);
 }
 
-bool CanOpenForWriting(const std::wstring& path, DWORD disposition, DWORD flags) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            disposition, flags, nullptr);
+bool CanOpen(const std::wstring& path, DWORD access, DWORD disposition, DWORD flags) {
+  HANDLE file =
+      CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, disposition, flags, nullptr);
   if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_EXISTS;
   const UniqueHandle<HANDLE, CloseHandle> opened(file);
   return true;
@@ -43,12 +43,17 @@ bool Win32Toolkit::FileExists(const std::string& path) const {
 
 bool Win32Toolkit::ProfileWritable(const std::string& path) const {
   const std::wstring file = Widen(path);
-  // The profile functions write an existing file in place, and create a missing one.
-  if (FileExists(path)) return CanOpenForWriting(file, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+  // The profile functions read and write an existing file in place, and create a missing one;
+  // a folder in the file's place stays.
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES) {
+    return !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+           CanOpen(file, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+  }
   // NOTE: with the manifest's asInvoker, writes to a protected folder fail rather than going to
   // the VirtualStore, so a file made and at once deleted shows what the profile write would meet.
-  return CanOpenForWriting(FolderOf(file) + L"\\Quorvel.ini.probe", CREATE_NEW,
-                           FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE);
+  return CanOpen(FolderOf(file) + L"\\Quorvel.ini.probe", GENERIC_WRITE, CREATE_NEW,
+                 FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE);
 }
 
 bool Win32Toolkit::MakeFolder(const std::string& path) {
