@@ -81,22 +81,26 @@ ClockRun::ClockRun(TestDesktop& desktop, Program program, const RunOptions& run_
     if (!ini) throw std::runtime_error("cannot write Quorvel.ini");
   }
   if (run_options.prepare) run_options.prepare(app);
-  SpawnOptions options;
+  // Settings that cannot stay beside the program go to a folder of this run's, not the tester's.
   if (program == Program::kWindows) {
-    wine_ = &desktop_.wine();
-    std::filesystem::remove_all(wine_->UserSettingsFile().parent_path());
-    options = wine_->Options({"wine", copy.filename().string()});
+    std::filesystem::remove_all(desktop_.wine().UserSettingsFile().parent_path());
   } else {
-    // English dialogs, as in the Wine prefix; X11 whatever session the tests were started from;
-    // settings that cannot stay beside the program go to this run's folder, not the tester's.
-    options.argv = {copy.string()};
-    options.extra_env = {"DISPLAY=" + desktop_.display_name(), "QT_QPA_PLATFORM=xcb",
-                         "LC_ALL=C.UTF-8",
-                         "XDG_CONFIG_HOME=" + (folder_.path() / "config").string()};
     std::filesystem::create_directory(folder_.path() / "config");
     if (run_options.user &&
         chown((folder_.path() / "config").c_str(), run_options.user->uid, run_options.user->gid))
       throw std::runtime_error("cannot hand the settings folder to the run's user");
+  }
+  if (run_options.prepare_user) run_options.prepare_user(UserSettingsFile());
+  SpawnOptions options;
+  if (program == Program::kWindows) {
+    wine_ = &desktop_.wine();
+    options = wine_->Options({"wine", copy.filename().string()});
+  } else {
+    // English dialogs, as in the Wine prefix; X11 whatever session the tests were started from.
+    options.argv = {copy.string()};
+    options.extra_env = {"DISPLAY=" + desktop_.display_name(), "QT_QPA_PLATFORM=xcb",
+                         "LC_ALL=C.UTF-8",
+                         "XDG_CONFIG_HOME=" + (folder_.path() / "config").string()};
   }
   if (run_options.user) {
     if (program == Program::kWindows)

@@ -50,6 +50,9 @@ struct RunOptions {
   // The Linux program only (Wine keeps its prefix to its owner): another user, whose folder
   // is then open to anyone.
   std::optional<UserIds> user;
+  // Called with where the program would save when its own folder cannot be written (its folder
+  // is there and empty), to put there what the test needs.
+  std::function<void(const std::filesystem::path& user_settings_file)> prepare_user;
 };
 
 // One run of a program from a folder of its own that holds only the program and, when given,
@@ -58,7 +61,7 @@ struct RunOptions {
 class ClockRun {
  public:
   ClockRun(TestDesktop& desktop, Program program, const std::optional<std::string>& settings_file)
-      : ClockRun(desktop, program, RunOptions{settings_file, nullptr, std::nullopt}) {}
+      : ClockRun(desktop, program, RunOptions{settings_file, nullptr, std::nullopt, nullptr}) {}
   ClockRun(TestDesktop& desktop, Program program, const RunOptions& options);
   ~ClockRun();
   ClockRun(const ClockRun&) = delete;
