@@ -33,6 +33,14 @@ void WriteSettings(Toolkit& toolkit, const StoredValues& values) {
   for (const auto& [key, value] : values) WriteSetting(toolkit, key, value);
 }
 
+bool HoldSettingsFile(Toolkit& toolkit) {
+  // The file the saves go to: two clocks that would read one file but save to two do not
+  // overwrite each other.
+  const SettingsFiles files = CurrentFiles(toolkit);
+  if (!files.writeFolder.empty()) toolkit.MakeFolder(files.writeFolder);
+  return toolkit.HoldFileForThisProgram(files.write);
+}
+
 std::string SettingsWriteFile(const Toolkit& toolkit) { return CurrentFiles(toolkit).write; }
 
 SettingsSave::SettingsSave(Toolkit& toolkit) : toolkit_(toolkit) { toolkit_.HoldProfileWrites(); }

@@ -18,6 +18,9 @@ std::string ReadSetting(Toolkit& toolkit, const std::string& key);
 void WriteSetting(Toolkit& toolkit, const std::string& key, const std::string& value);
 void WriteSettings(Toolkit& toolkit, const StoredValues& values);
 
+// Makes this clock the one that uses its settings file; false when another running clock is.
+bool HoldSettingsFile(Toolkit& toolkit);
+
 // The file that writes go to now.
 std::string SettingsWriteFile(const Toolkit& toolkit);
 

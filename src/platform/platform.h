@@ -247,6 +247,10 @@ class Toolkit {
   virtual bool ProfileWritable(const std::string& path) const = 0;
   // Creates the folder and any missing parents; true when it is there afterwards.
   virtual bool MakeFolder(const std::string& path) = 0;
+  // Holds the file for this program until it ends, so a second program on it can tell: false
+  // when another running program holds it. A hold that cannot be made at all (no place for a
+  // lock) does not stand in the way: it is true then.
+  virtual bool HoldFileForThisProgram(const std::string& path) = 0;
   // A line for whoever started the program, where there is such a place (stderr on Linux).
   virtual void TellStarter(const std::string& line) = 0;
 

@@ -115,7 +115,14 @@ ClockRun::ClockRun(TestDesktop& desktop, Program program, const RunOptions& run_
   options.working_dir = app;
   options.output_file = folder_.path() / "program-output.txt";
   started_ = std::chrono::steady_clock::now();
+  spawned_ = options;
   process_ = std::make_unique<ChildProcess>(options);
+}
+
+ChildProcess ClockRun::StartAgain() const {
+  SpawnOptions again = spawned_;
+  again.output_file = folder_.path() / "second-start-output.txt";
+  return ChildProcess(again);
 }
 
 std::filesystem::path ClockRun::UserSettingsFile() const {

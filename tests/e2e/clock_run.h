@@ -93,11 +93,15 @@ class ClockRun {
     return std::chrono::steady_clock::now() - started_;
   }
   bool Running() { return process_->Running(); }
+  // The same program started once more, from the same folder and with the same environment,
+  // its output going to a file of its own.
+  ChildProcess StartAgain() const;
   // What the program (and Wine) printed so far, for failure messages.
   std::string Output() const;
 
  private:
   TestDesktop& desktop_;
+  SpawnOptions spawned_;  // how the program was started
   Program program_;
   const WinePrefix* wine_ = nullptr;
   TempDir folder_;

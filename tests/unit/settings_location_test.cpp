@@ -133,5 +133,34 @@ TEST_F(SettingsPlaceTest, ASavedExitTellsNobody) {
   EXPECT_EQ(toolkit.files[kUser][kSettingsSection].size(), 84u);
 }
 
+TEST(OneClockPerFile, ASecondClockOnTheSameFileEndsBeforeAnyWindow) {
+  headless::HeadlessToolkit toolkit;
+  toolkit.heldElsewhere.insert(kBeside);
+  Clock clock(toolkit);
+  EXPECT_THROW(clock.Start(), headless::ProgramEnded);
+  EXPECT_TRUE(toolkit.windows.empty());
+  EXPECT_TRUE(toolkit.dragFullWindowsSets.empty()) << "the first clock's drag setting stays";
+  EXPECT_TRUE(toolkit.profileWrites.empty());
+}
+
+TEST(OneClockPerFile, TheClockHoldsTheFileItSavesTo) {
+  struct HoldCase {
+    bool besideWritable;
+    const char* held;
+  };
+  for (const HoldCase& c : {HoldCase{true, kBeside}, HoldCase{false, kUser}}) {
+    headless::HeadlessToolkit toolkit;
+    toolkit.userFolder = kUserFolder;
+    if (!c.besideWritable) toolkit.unwritable.insert(kBeside);
+    Clock clock(toolkit);
+    clock.Start();
+    EXPECT_EQ(toolkit.filesHeld, std::vector<std::string>{c.held});
+    EXPECT_EQ(toolkit.windows.size(), 10u) << "the host, eight characters and the square";
+    if (!c.besideWritable) {
+      EXPECT_EQ(toolkit.madeFolders.front(), kUserFolder) << "made first, for the lock beside it";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorvel::testing

@@ -63,6 +63,11 @@ bool HeadlessToolkit::ReleaseProfileWrites() {
   return !heldWriteFailed_;
 }
 
+bool HeadlessToolkit::HoldFileForThisProgram(const std::string& path) {
+  filesHeld.push_back(path);
+  return heldElsewhere.count(path) == 0;
+}
+
 bool HeadlessToolkit::MakeFolder(const std::string& path) {
   madeFolders.push_back(path);
   return true;

@@ -78,6 +78,7 @@ class HeadlessToolkit : public Toolkit {
   }
   bool MakeFolder(const std::string& path) override;
   void TellStarter(const std::string& line) override { starterLines.push_back(line); }
+  bool HoldFileForThisProgram(const std::string& path) override;
   std::optional<std::int32_t> DragFullWindows() override;
   void SetDragFullWindows(std::int32_t on) override;
   MessageAnswer ShowMessageBox(const std::string& text, MessageButtons buttons) override;
@@ -112,6 +113,8 @@ class HeadlessToolkit : public Toolkit {
   std::string userFolder;  // the user's own settings folder; none when empty
   // Files (by path) whose writes fail; ProfileWritable says so of them beforehand.
   std::set<std::string, CaselessLess> unwritable;
+  // Files another running program holds.
+  std::set<std::string, CaselessLess> heldElsewhere;
 
   // Scripted answers, taken in order. Once one runs out: the menu is dismissed, a message box
   // answers OK or No, the font and colour dialogs are cancelled.
@@ -133,6 +136,7 @@ class HeadlessToolkit : public Toolkit {
   std::vector<std::size_t> heldWrites;  // how many writes each release let through at once
   std::vector<std::string> madeFolders;
   std::vector<std::string> starterLines;  // what TellStarter was given
+  std::vector<std::string> filesHeld;     // what HoldFileForThisProgram was asked for
   std::vector<std::string> messages;
   std::vector<FontDialogRequest> fontRequests;
   std::vector<std::pair<Colour, std::vector<Colour>>> colourRequests;

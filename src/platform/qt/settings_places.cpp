@@ -68,4 +68,16 @@ bool QtToolkit::MakeFolder(const std::string& path) {
 
 void QtToolkit::TellStarter(const std::string& line) { std::cerr << line << std::endl; }
 
+bool QtToolkit::HoldFileForThisProgram(const std::string& path) {
+  auto lock = std::make_unique<QLockFile>(QString::fromStdString(path + ".lock"));
+  // A lock is stale only when its holder is gone (QLockFile looks whether that process still
+  // runs), never because it is old: a clock runs for days.
+  lock->setStaleLockTime(0);
+  if (lock->tryLock(0)) {
+    fileHold_ = std::move(lock);
+    return true;
+  }
+  return lock->error() != QLockFile::LockFailedError;
+}
+
 }  // namespace quorvel::qt

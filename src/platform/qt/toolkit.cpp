@@ -128,7 +128,8 @@ void QtToolkit::EndSession() {
 }
 
 void QtToolkit::EndProgram() {
-  // Every settings write is already on disk: nothing is left to wind down.
+  // Every settings write is already on disk: only the hold on the settings file is let go.
+  fileHold_.reset();
   std::fflush(nullptr);
   std::_Exit(0);
 }

@@ -10,7 +10,9 @@
 // as none and setting it does nothing).
 #pragma once
 
+#include <QLockFile>
 #include <QPointer>
+#include <memory>
 
 #include "platform/event_looks.h"
 #include "platform/ini/profile_file.h"
@@ -57,6 +59,7 @@ class QtToolkit : public Toolkit {
   bool ProfileWritable(const std::string& path) const override;
   bool MakeFolder(const std::string& path) override;
   void TellStarter(const std::string& line) override;
+  bool HoldFileForThisProgram(const std::string& path) override;
   std::optional<std::int32_t> DragFullWindows() override;
   void SetDragFullWindows(std::int32_t on) override;
   MessageAnswer ShowMessageBox(const std::string& text, MessageButtons buttons) override;
@@ -80,6 +83,7 @@ class QtToolkit : public Toolkit {
   SessionEnd sessionEnd_;
   ini::ProfileFiles profile_;
   bool heldWriteFailed_ = false;
+  std::unique_ptr<QLockFile> fileHold_;  // let go in EndProgram, which runs no destructor
 };
 
 }  // namespace quorvel::qt

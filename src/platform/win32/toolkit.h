@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include "platform/platform.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/window.h"
 
 namespace quorvel::win32 {
@@ -52,6 +53,7 @@ class Win32Toolkit : public Toolkit {
   bool ProfileWritable(const std::string& path) const override;
   bool MakeFolder(const std::string& path) override;
   void TellStarter(const std::string&) override {}  // a GUI program has no console to tell
+  bool HoldFileForThisProgram(const std::string& path) override;
   std::optional<std::int32_t> DragFullWindows() override;
   void SetDragFullWindows(std::int32_t on) override;
   MessageAnswer ShowMessageBox(const std::string& text, MessageButtons buttons) override;
@@ -67,7 +69,8 @@ class Win32Toolkit : public Toolkit {
 
   Metrics metrics_;
   HWND timerHost_ = nullptr;
-  bool heldWriteFailed_ = false;  // a write since HoldProfileWrites failed
+  bool heldWriteFailed_ = false;                // a write since HoldProfileWrites failed
+  UniqueHandle<HANDLE, CloseHandle> fileHold_;  // a mutex named after the held file
 };
 
 }  // namespace quorvel::win32
