@@ -15,6 +15,14 @@ SettingsFiles CurrentFiles(const Toolkit& toolkit) {
   return ChooseSettingsFiles(AskSettingsCandidates(toolkit));
 }
 
+// The files, with the folder that writes go to made when it is the user's. A folder that cannot
+// be made fails the write that follows, which is what is reported.
+SettingsFiles FilesReadyToWrite(Toolkit& toolkit) {
+  const SettingsFiles files = CurrentFiles(toolkit);
+  if (!files.writeFolder.empty()) toolkit.MakeFolder(files.writeFolder);
+  return files;
+}
+
 }  // namespace
 
 std::string ReadSetting(Toolkit& toolkit, const std::string& key) {
@@ -23,10 +31,7 @@ std::string ReadSetting(Toolkit& toolkit, const std::string& key) {
 }
 
 void WriteSetting(Toolkit& toolkit, const std::string& key, const std::string& value) {
-  const SettingsFiles files = CurrentFiles(toolkit);
-  // A folder that cannot be made fails the write that follows, which is what is reported.
-  if (!files.writeFolder.empty()) toolkit.MakeFolder(files.writeFolder);
-  toolkit.WriteProfileText(kSettingsSection, key, value, files.write);
+  toolkit.WriteProfileText(kSettingsSection, key, value, FilesReadyToWrite(toolkit).write);
 }
 
 void WriteSettings(Toolkit& toolkit, const StoredValues& values) {
@@ -35,10 +40,8 @@ void WriteSettings(Toolkit& toolkit, const StoredValues& values) {
 
 bool HoldSettingsFile(Toolkit& toolkit) {
   // The file the saves go to: two clocks that would read one file but save to two do not
-  // overwrite each other.
-  const SettingsFiles files = CurrentFiles(toolkit);
-  if (!files.writeFolder.empty()) toolkit.MakeFolder(files.writeFolder);
-  return toolkit.HoldFileForThisProgram(files.write);
+  // overwrite each other. Its folder is made first, so the hold has a place.
+  return toolkit.HoldFileForThisProgram(FilesReadyToWrite(toolkit).write);
 }
 
 std::string SettingsWriteFile(const Toolkit& toolkit) { return CurrentFiles(toolkit).write; }

@@ -4,8 +4,9 @@
 // managed windows), the timer, the picture box on a QImage, the context menu, message boxes, a
 // font dialog with colour and a colour dialog with custom colours, the about window's controls,
 // the profile functions on our own INI code (UTF-8, replaced atomically, held writes put in
-// place together), the local time and the locale's time separator, and the end of the program
-// on SIGTERM, SIGINT, SIGHUP or the end of the desktop session.
+// place together), the XDG settings folder and a lock beside the settings file (QLockFile), the
+// local time and the locale's time separator, and the end of the program on SIGTERM, SIGINT,
+// SIGHUP or the end of the desktop session.
 // Leaves out: the system "show window contents while dragging" setting (Linux has none: it reads
 // as none and setting it does nothing).
 #pragma once

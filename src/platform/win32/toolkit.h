@@ -3,7 +3,8 @@
 // Provides: the clock's windows, timer, picture box and menu; regions from the shapes' rectangles;
 // the profile functions on the settings file (the W functions keep an existing ANSI file in its
 // code page and create new files in it); the system drag setting; the local time and the user's
-// time separator; message boxes and the common font and colour dialogs.
+// time separator; message boxes and the common font and colour dialogs; %APPDATA% for the
+// settings and a named mutex that holds the settings file.
 // Leaves out: holding profile writes (the system's profile functions write each call through;
 // holding only gathers whether one failed), and telling the starter (no console).
 #pragma once
