@@ -5,6 +5,7 @@
 #include "clock/character_window.h"
 #include "clock/context_menu.h"
 #include "clock/host_window.h"
+#include "clock/settings_file.h"
 
 namespace quorvel {
 
@@ -14,7 +15,11 @@ Clock::Clock(Toolkit& toolkit) : toolkit_(toolkit) {}
 // the host window.
 Clock::~Clock() = default;
 
-void Clock::Start() { host().Load(); }
+void Clock::Start() {
+  // A second clock on the same settings file would stand on the first and save over it.
+  if (!HoldSettingsFile(toolkit_)) toolkit_.EndProgram();
+  host().Load();
+}
 
 HostWindow& Clock::host() {
   if (!host_) host_ = std::make_unique<HostWindow>(*this);

@@ -246,9 +246,26 @@ class Toolkit {
                                 const std::string& value, const std::string& path) = 0;
   // Writes made between these two reach their files together, one replacement per file, so a
   // program killed in between leaves the file as it was; reads in between see them. Where the
-  // profile functions write each call through (the Windows ones), both do nothing.
-  virtual void HoldProfileWrites() {}
-  virtual void ReleaseProfileWrites() {}
+  // profile functions write each call through (the Windows ones), they only gather the outcome.
+  // Release is true when every write made since Hold reached its file.
+  virtual void HoldProfileWrites() = 0;
+  virtual bool ReleaseProfileWrites() = 0;
+
+  // Where a settings file may live. The user's own folder for the program's settings
+  // ($XDG_CONFIG_HOME/quorvel, %APPDATA%\Quorvel), empty when the system names none.
+  virtual std::string UserSettingsFolder() const = 0;
+  virtual bool FileExists(const std::string& path) const = 0;
+  // Whether the profile write could store a value in the file at `path` (replacing it, or
+  // creating it in its folder), without writing anything.
+  virtual bool ProfileWritable(const std::string& path) const = 0;
+  // Creates the folder and any missing parents; true when it is there afterwards.
+  virtual bool MakeFolder(const std::string& path) = 0;
+  // Holds the file for this program until it ends, so a second program on it can tell: false
+  // when another running program holds it. A hold that cannot be made at all (no place for a
+  // lock) does not stand in the way: it is true then.
+  virtual bool HoldFileForThisProgram(const std::string& path) = 0;
+  // A line for whoever started the program, where there is such a place (stderr on Linux).
+  virtual void TellStarter(const std::string& line) = 0;
 
   // The system-wide "show window contents while dragging" setting (nonzero is on); none where
   // the reading failed or the platform has none.

@@ -42,7 +42,7 @@ class InteractiveClockTest : public ClockTest {
   // Starts the clock and waits until it shows as `expected` at `places`.
   void Start(const std::optional<std::string>& settings_file = std::nullopt,
              const Places& places = DefaultPlaces(), const Expected& expected = Expected{}) {
-    Start(RunOptions{settings_file, nullptr, std::nullopt}, places, expected);
+    Start(RunOptions{settings_file, nullptr, std::nullopt, nullptr}, places, expected);
   }
   void Start(const RunOptions& options, const Places& places = DefaultPlaces(),
              const Expected& expected = Expected{});

@@ -367,8 +367,8 @@ TEST_F(CommandsTest, AboutWindowKeepsTheClockRunningAndClosesWithOk) {
   };
   Choose(kAboutItem);
   EXPECT_EQ(caption, "バージョン情報");
-  EXPECT_EQ(labels,
-            (std::vector<std::string>{"Quorvel", "Version 1.0.0", "© 2026 Quorvel developers"}));
+  EXPECT_EQ(labels, (std::vector<std::string>{"Quorvel", "Version " QUORVEL_PROJECT_VERSION,
+                                              "© 2026 Quorvel developers"}));
   EXPECT_TRUE(allInside);
   EXPECT_TRUE(ranWhileOpen);
   EXPECT_TRUE(closedByOk);

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,7 +72,15 @@ class HeadlessToolkit : public Toolkit {
   bool WriteProfileText(const std::string& section, const std::string& key,
                         const std::string& value, const std::string& path) override;
   void HoldProfileWrites() override;
-  void ReleaseProfileWrites() override;
+  bool ReleaseProfileWrites() override;
+  std::string UserSettingsFolder() const override { return userFolder; }
+  bool FileExists(const std::string& path) const override { return files.count(path) > 0; }
+  bool ProfileWritable(const std::string& path) const override {
+    return unwritable.count(path) == 0;
+  }
+  bool MakeFolder(const std::string& path) override;
+  void TellStarter(const std::string& line) override { starterLines.push_back(line); }
+  bool HoldFileForThisProgram(const std::string& path) override;
   std::optional<std::int32_t> DragFullWindows() override;
   void SetDragFullWindows(std::int32_t on) override;
   MessageAnswer ShowMessageBox(const std::string& text, MessageButtons buttons) override;
@@ -110,6 +119,11 @@ class HeadlessToolkit : public Toolkit {
   // The settings section of the program's own file, beside it in the application folder.
   Section& StoredSettings();
   void SetStored(const std::string& key, const std::string& value);
+  std::string userFolder;  // the user's own settings folder; none when empty
+  // Files (by path) whose writes fail; ProfileWritable says so of them beforehand.
+  std::set<std::string, CaselessLess> unwritable;
+  // Files another running program holds.
+  std::set<std::string, CaselessLess> heldElsewhere;
 
   // Scripted answers, taken in order. Once one runs out: the menu is dismissed, a message box
   // answers OK or No, the font and colour dialogs are cancelled.
@@ -129,6 +143,9 @@ class HeadlessToolkit : public Toolkit {
   // in one order.
   std::vector<std::string> journal;
   std::vector<std::size_t> heldWrites;  // how many writes each release let through at once
+  std::vector<std::string> madeFolders;
+  std::vector<std::string> starterLines;  // what TellStarter was given
+  std::vector<std::string> filesHeld;     // what HoldFileForThisProgram was asked for
   std::vector<std::string> messages;
   std::vector<FontDialogRequest> fontRequests;
   std::vector<std::pair<Colour, std::vector<Colour>>> colourRequests;
@@ -161,6 +178,7 @@ class HeadlessToolkit : public Toolkit {
 
   RegionHandle nextRegion_ = 1;
   std::optional<std::vector<ProfileWrite>> held_;  // while writes are held
+  bool heldWriteFailed_ = false;
 };
 
 }  // namespace quorvel::headless

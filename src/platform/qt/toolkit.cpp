@@ -130,7 +130,9 @@ std::string QtToolkit::ReadProfileText(const std::string& section, const std::st
 
 bool QtToolkit::WriteProfileText(const std::string& section, const std::string& key,
                                  const std::string& value, const std::string& path) {
-  return profile_.Write(section, key, value, path);
+  const bool written = profile_.Write(section, key, value, path);
+  if (!written) heldWriteFailed_ = true;
+  return written;
 }
 
 std::optional<std::int32_t> QtToolkit::DragFullWindows() { return std::nullopt; }
@@ -143,7 +145,8 @@ void QtToolkit::EndSession() {
 }
 
 void QtToolkit::EndProgram() {
-  // Every settings write is already on disk: nothing is left to wind down.
+  // Every settings write is already on disk: only the hold on the settings file is let go.
+  fileHold_.reset();
   std::fflush(nullptr);
   std::_Exit(0);
 }

@@ -4,13 +4,16 @@
 // managed windows), the timer, the picture box on a QImage, the context menu, message boxes, a
 // font dialog with colour and a colour dialog with custom colours, the about window's controls,
 // the profile functions on our own INI code (UTF-8, replaced atomically, held writes put in
-// place together), the local time and the locale's time separator, and the end of the program
-// on SIGTERM, SIGINT, SIGHUP or the end of the desktop session.
+// place together), the XDG settings folder and a lock beside the settings file (QLockFile), the
+// local time and the locale's time separator, and the end of the program on SIGTERM, SIGINT,
+// SIGHUP or the end of the desktop session.
 // Leaves out: the system "show window contents while dragging" setting (Linux has none: it reads
 // as none and setting it does nothing).
 #pragma once
 
+#include <QLockFile>
 #include <QPointer>
+#include <memory>
 
 #include "platform/event_looks.h"
 #include "platform/ini/profile_file.h"
@@ -53,8 +56,14 @@ class QtToolkit : public Toolkit {
                               const std::string& path) override;
   bool WriteProfileText(const std::string& section, const std::string& key,
                         const std::string& value, const std::string& path) override;
-  void HoldProfileWrites() override { profile_.Hold(); }
-  void ReleaseProfileWrites() override { profile_.Release(); }
+  void HoldProfileWrites() override;
+  bool ReleaseProfileWrites() override;
+  std::string UserSettingsFolder() const override;
+  bool FileExists(const std::string& path) const override;
+  bool ProfileWritable(const std::string& path) const override;
+  bool MakeFolder(const std::string& path) override;
+  void TellStarter(const std::string& line) override;
+  bool HoldFileForThisProgram(const std::string& path) override;
   std::optional<std::int32_t> DragFullWindows() override;
   void SetDragFullWindows(std::int32_t on) override;
   MessageAnswer ShowMessageBox(const std::string& text, MessageButtons buttons) override;
@@ -79,6 +88,8 @@ class QtToolkit : public Toolkit {
   ClockWidgets clockWidgets_;
   SessionEnd sessionEnd_;
   ini::ProfileFiles profile_;
+  bool heldWriteFailed_ = false;
+  std::unique_ptr<QLockFile> fileHold_;  // let go in EndProgram, which runs no destructor
 };
 
 }  // namespace quorvel::qt

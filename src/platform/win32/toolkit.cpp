@@ -231,8 +231,11 @@ std::string Win32Toolkit::ReadProfileText(const std::string& section, const std:
 
 bool Win32Toolkit::WriteProfileText(const std::string& section, const std::string& key,
                                     const std::string& value, const std::string& path) {
-  return WritePrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(),
-                                    Widen(value).c_str(), Widen(path).c_str()) != FALSE;
+  const bool written =
+      WritePrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), Widen(value).c_str(),
+                                 Widen(path).c_str()) != FALSE;
+  if (!written) heldWriteFailed_ = true;
+  return written;
 }
 
 std::optional<std::int32_t> Win32Toolkit::DragFullWindows() {
