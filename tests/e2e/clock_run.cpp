@@ -82,8 +82,11 @@ ClockRun::ClockRun(TestDesktop& desktop, Program program, const RunOptions& run_
   }
   if (run_options.prepare) run_options.prepare(app);
   // Settings that cannot stay beside the program go to a folder of this run's, not the tester's.
+  if (run_options.dpi != 96 && program != Program::kWindows)
+    throw std::invalid_argument("only Wine is started at another DPI");
   if (program == Program::kWindows) {
-    std::filesystem::remove_all(desktop_.wine().UserSettingsFile().parent_path());
+    wine_ = &desktop_.wine(run_options.dpi);
+    std::filesystem::remove_all(wine_->UserSettingsFile().parent_path());
   } else {
     std::filesystem::create_directory(folder_.path() / "config");
     if (run_options.user &&
@@ -93,7 +96,6 @@ ClockRun::ClockRun(TestDesktop& desktop, Program program, const RunOptions& run_
   if (run_options.prepare_user) run_options.prepare_user(UserSettingsFile());
   SpawnOptions options;
   if (program == Program::kWindows) {
-    wine_ = &desktop_.wine();
     options = wine_->Options({"wine", copy.filename().string()});
   } else {
     // English dialogs, as in the Wine prefix; X11 whatever session the tests were started from.
@@ -126,7 +128,7 @@ ChildProcess ClockRun::StartAgain() const {
 }
 
 std::filesystem::path ClockRun::UserSettingsFile() const {
-  if (program_ == Program::kWindows) return desktop_.wine().UserSettingsFile();
+  if (program_ == Program::kWindows) return wine_->UserSettingsFile();
   return folder_.path() / "config" / "quorvel" / "Quorvel.ini";
 }
 

@@ -53,6 +53,8 @@ struct RunOptions {
   // Called with where the program would save when its own folder cannot be written (its folder
   // is there and empty), to put there what the test needs.
   std::function<void(const std::filesystem::path& user_settings_file)> prepare_user;
+  // The Windows program only: the screen's resolution, from a Wine prefix of its own.
+  int dpi = 96;
 };
 
 // One run of a program from a folder of its own that holds only the program and, when given,

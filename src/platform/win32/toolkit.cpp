@@ -19,6 +19,7 @@ namespace {
 
 constexpr float kTwipsPerInch = 1440;
 
+// The system DPI, which a system-aware process sees unchanged until it ends: read once.
 Metrics ScreenMetrics(HINSTANCE instance) {
   WindowDC screen(nullptr);
   const int dpiX = std::max(1, GetDeviceCaps(screen.get(), LOGPIXELSX));

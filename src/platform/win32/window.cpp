@@ -348,8 +348,9 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) events_.ButtonClick(LOWORD(wParam));
       return 0;
+    // NOTE: no WM_DPICHANGED: Windows sends it only to per-monitor-aware windows, and the
+    // manifest makes the clock system-aware.
     case WM_DISPLAYCHANGE:
-    case WM_DPICHANGED:
       events_.ScreensChanged();
       return DefWindowProcW(hwnd_, message, wParam, lParam);
     case WM_SETTINGCHANGE:
