@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "clock_test.h"
+#include "polling.h"
+#include "screen_owners.h"
 
 namespace e2e {
 namespace {
@@ -39,6 +41,7 @@ class DpiRun {
   }
 
   bool shown() const { return shown_; }
+  const ClockRun& run() const { return run_; }
   const ClockWindows& windows() const { return windows_; }
   std::string Failure() const {
     return Describe(windows_.all) + "The program said:\n" + run_.Output();
@@ -100,6 +103,23 @@ TEST_P(DpiTest, DefaultLayoutGrowsWithTheResolutionOnTheScreen) {
     // Some of every glyph is on the screen.
     EXPECT_LT(w->geometry.x + b.x, kScreenWidth) << *w;
   }
+
+  // Each glyph is painted in its colour wherever its shape shows, as at 96 DPI.
+  ScreenImage image;
+  ClockWindows painted;
+  const auto all_painted = [&] {
+    CaptureSteady(run.run(), places, image, painted);
+    const ScreenOwners owners(painted.all, kScreenWidth, kScreenHeight);
+    for (int i = 0; i < kCharacterCount; ++i) {
+      if (!painted.character[i]) return false;
+      const size_t index = *painted.character[i];
+      const auto [colour, share] = DominantColour(owners.Colours(image, index));
+      if (owners.PixelCount(index) > 0 && (colour == kDesktopColour || share < 0.9)) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(PollUntil(std::chrono::seconds(5), all_painted, std::chrono::milliseconds(200)))
+      << "a glyph is unpainted or shows more than one colour; " << Describe(painted.all);
 
   // The same glyph at the new resolution: its place in the window and its size scale with it.
   for (int i : kColons) {
