@@ -54,7 +54,8 @@ class InteractiveClockTest : public ClockTest {
   ClockWindows Read() const { return run_->Read(ids_); }
 
   // A pixel of the part on the screen that no other window of the program covers, in the
-  // inside of its shape where there is one.
+  // inside of its shape where there is one. A glyph's pixel is picked early in a second, so it
+  // is still the glyph's when the press follows.
   Point GlyphPoint(int character) const;
   Point BackgroundPoint() const;
 

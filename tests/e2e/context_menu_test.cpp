@@ -167,7 +167,10 @@ TEST_P(ResetTest, EveryPartGoesBackToItsDefaultPlace) {
   const Point lone = GlyphPoint(6);
   Drag(input(), lone, Point{lone.x + 150, lone.y + 200}, 8, std::chrono::milliseconds(60),
        Key::kShift);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  PollUntil(kUiTimeout, [&] {
+    const TopLevel* w = Read().Character(6);
+    return w != nullptr && w->geometry.x != defaults.characters[6].x + offset.x;
+  });
   const ClockWindows moved = Read();
   ASSERT_NE(moved.Character(6), nullptr);
   ASSERT_NE(moved.Character(6)->geometry.x, defaults.characters[6].x + offset.x)

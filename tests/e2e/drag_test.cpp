@@ -63,7 +63,11 @@ TEST_P(DragTest, PressedWindowFollowsThePointerAndTheOthersFollowOnRelease) {
 
   BeginDrag(input(), from, c.modifier);
   MoveInSteps(input(), from, to, 12, std::chrono::milliseconds(60));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // A loaded machine may take a while to catch up with the pointer: wait for the pressed window
+  // to arrive (or the time to run out), then look at all of them with the button still held.
+  PollUntil(kUiTimeout, [&] {
+    return Near(PositionsOf(Read())[c.pressed], Shifted(*before[c.pressed], c.offset));
+  });
   const ClockWindows during = Read();
   EndDrag(input(), c.modifier);
 
