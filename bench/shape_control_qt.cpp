@@ -42,6 +42,16 @@ QRegion DigitShape(int digit) {
   return shape;
 }
 
+// NOTE: time() reads a coarser clock, which may still name the second before for a few
+// milliseconds after the timerfd fired.
+int LastDigit() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm local{};
+  localtime_r(&now.tv_sec, &local);
+  return local.tm_sec % 10;
+}
+
 void AimAtNextSecond(int timer) {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
@@ -71,7 +81,7 @@ int main(int argc, char** argv) {
   window.setGeometry(100, 100, kWidth, kHeight);
   window.winId();
   auto reshape = [&] {
-    window.windowHandle()->setMask(DigitShape(static_cast<int>(std::time(nullptr) % 10)));
+    window.windowHandle()->setMask(DigitShape(LastDigit()));
     if (xcb_connection_t* connection = Connection()) xcb_flush(connection);
   };
   if (backingStore) {

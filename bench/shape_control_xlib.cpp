@@ -40,6 +40,16 @@ std::vector<XRectangle> DigitShape(int digit) {
   return shape;
 }
 
+// NOTE: time() reads a coarser clock, which may still name the second before for a few
+// milliseconds after the timerfd fired.
+int LastDigit() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm local{};
+  localtime_r(&now.tv_sec, &local);
+  return local.tm_sec % 10;
+}
+
 void AimAtNextSecond(int timer) {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
@@ -66,7 +76,7 @@ int main(int argc, char** argv) {
                   PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
   const int timer = timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC);
   auto reshape = [&] {
-    std::vector<XRectangle> shape = DigitShape(static_cast<int>(std::time(nullptr) % 10));
+    std::vector<XRectangle> shape = DigitShape(LastDigit());
     XShapeCombineRectangles(display, window, ShapeBounding, 0, 0, shape.data(),
                             static_cast<int>(shape.size()), ShapeSet, Unsorted);
     XFlush(display);
