@@ -2,8 +2,8 @@
 // frameless window that bypasses the window manager, painted in one colour, given a new outline
 // (the seven-segment shape of the seconds' last digit) on its native window just after each
 // whole second of CLOCK_REALTIME, on a timerfd watched by a QSocketNotifier as the Linux clock's
-// timer is. Its cost is the floor of Qt's own work for a shaped window that compare.sh sets the
-// Linux clock's against.
+// timer is. compare.sh measures the Linux clock against its cost, the floor of Qt's own work for a
+// shaped window.
 //   shape_control_qt [--backing-store]   --backing-store: the X server keeps the window's pixels
 #include <sys/timerfd.h>
 #include <unistd.h>

@@ -1,8 +1,8 @@
 // The least an X clock of shaped windows does once a second, on Xlib alone, for compare.sh: one
 // unmanaged window, filled by the server from its background pixel, given a new outline (the
 // seven-segment shape of the seconds' last digit) just after each whole second of
-// CLOCK_REALTIME, on a timerfd waited on beside the X connection. Its cost is the floor that
-// compare.sh sets the clocks' against.
+// CLOCK_REALTIME, on a timerfd waited on beside the X connection. compare.sh measures the clocks
+// against its cost, the floor of X itself.
 //   shape_control_xlib [--expose]     --expose: also ask for Expose events, as a toolkit does
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

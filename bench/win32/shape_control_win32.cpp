@@ -1,8 +1,8 @@
 // The least a Windows clock of shaped windows does once a second, for compare.sh under Wine: one
 // topmost popup window filled from its class brush, given a new region (the seven-segment shape
 // of the seconds' last digit) by SetWindowRgn just after each whole second, on a high-resolution
-// waitable timer waited on in the message loop, as the Windows clock's timer is. Its cost is
-// the floor of the system's own work (Wine's, here) that compare.sh sets the clock's against.
+// waitable timer waited on in the message loop, as the Windows clock's timer is. compare.sh
+// measures the Windows clock against its cost, the floor of the system's own work (Wine's here).
 #include <windows.h>
 
 #include <cstdint>
