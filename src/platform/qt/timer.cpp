@@ -1,6 +1,8 @@
 // Provides the wall-clock timer: a one-shot timerfd on CLOCK_REALTIME aimed at an absolute
 // instant, so it wakes the program exactly then and never early; setting the system time
-// cancels it (TFD_TIMER_CANCEL_ON_SET), which fires it at once for the clock to aim again.
+// cancels it (TFD_TIMER_CANCEL_ON_SET), which fires it at once for the clock to aim again. A
+// stop only marks the timer, as every tick stops it and starts it again at once: the start
+// replaces what was pending, and one system call a second is saved.
 #include "platform/qt/timer.h"
 
 #include <sys/timerfd.h>
@@ -41,21 +43,21 @@ QtTimer::~QtTimer() {
 
 void QtTimer::StartAt(WallClockMs due) {
   if (fd_ < 0) return;
+  running_ = true;
   const itimerspec spec = OneShotAt(due);
   timerfd_settime(fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr);
 }
 
-void QtTimer::Stop() {
-  if (fd_ < 0) return;
-  const itimerspec disarmed{};
-  timerfd_settime(fd_, 0, &disarmed, nullptr);
-}
+void QtTimer::Stop() { running_ = false; }
 
 // Both an expiry and a cancel by a change of the system time make the fd readable; the read
-// clears either. A read that finds nothing was a stale wake-up of a timer since re-aimed.
+// clears either. A read that finds nothing was a stale wake-up of a timer since re-aimed; an
+// expiry after a stop is what the stop left pending.
 void QtTimer::Expired() {
   std::uint64_t expirations = 0;
   if (read(fd_, &expirations, sizeof expirations) < 0 && errno != ECANCELED) return;
+  if (!running_) return;
+  running_ = false;
   events_.Timer();
 }
 

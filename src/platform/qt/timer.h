@@ -23,6 +23,7 @@ class QtTimer : public WallClockTimer {
 
   TimerEvents& events_;
   int fd_ = -1;
+  bool running_ = false;
   std::unique_ptr<QSocketNotifier> notifier_;
 };
 
