@@ -31,7 +31,7 @@ void ResetToDefaults(Clock& clock) {
     character.window().Move(defaults.left, defaults.top);
     character.style = defaults.style;
     character.shown = true;
-    state.RequestRender(i);
+    state.shownText[i].clear();
     character.position = i;
   }
 

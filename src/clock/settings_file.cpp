@@ -1,6 +1,5 @@
 #include "clock/settings_file.h"
 
-#include "clock/settings_location.h"
 #include "platform/platform.h"
 
 namespace quorvel {
@@ -9,51 +8,26 @@ namespace {
 // The profile function copies at most one less than the buffer it is given.
 constexpr std::size_t kReadBufferSize = 511;
 
-// Worked out anew for every read and write, as the folders' state may change while the clock
-// runs.
-SettingsFiles CurrentFiles(const Toolkit& toolkit) {
-  return ChooseSettingsFiles(AskSettingsCandidates(toolkit));
-}
-
-// The files, with the folder that writes go to made when it is the user's. A folder that cannot
-// be made fails the write that follows, which is what is reported.
-SettingsFiles FilesReadyToWrite(Toolkit& toolkit) {
-  const SettingsFiles files = CurrentFiles(toolkit);
-  if (!files.writeFolder.empty()) toolkit.MakeFolder(files.writeFolder);
-  return files;
+std::string CurrentPath(const Toolkit& toolkit) {
+  return SettingsFilePath(toolkit.AppFolder(), toolkit.PathSeparator());
 }
 
 }  // namespace
 
 std::string ReadSetting(Toolkit& toolkit, const std::string& key) {
-  return toolkit.ReadProfileText(kSettingsSection, key, "", kReadBufferSize,
-                                 CurrentFiles(toolkit).read);
+  return toolkit.ReadProfileText(kSettingsSection, key, "", kReadBufferSize, CurrentPath(toolkit));
 }
 
 void WriteSetting(Toolkit& toolkit, const std::string& key, const std::string& value) {
-  toolkit.WriteProfileText(kSettingsSection, key, value, FilesReadyToWrite(toolkit).write);
+  toolkit.WriteProfileText(kSettingsSection, key, value, CurrentPath(toolkit));
 }
 
 void WriteSettings(Toolkit& toolkit, const StoredValues& values) {
   for (const auto& [key, value] : values) WriteSetting(toolkit, key, value);
 }
 
-bool HoldSettingsFile(Toolkit& toolkit) {
-  // The file the saves go to: two clocks that would read one file but save to two do not
-  // overwrite each other. Its folder is made first, so the hold has a place.
-  return toolkit.HoldFileForThisProgram(FilesReadyToWrite(toolkit).write);
-}
-
-std::string SettingsWriteFile(const Toolkit& toolkit) { return CurrentFiles(toolkit).write; }
-
 SettingsSave::SettingsSave(Toolkit& toolkit) : toolkit_(toolkit) { toolkit_.HoldProfileWrites(); }
 
-SettingsSave::~SettingsSave() { Finish(); }
-
-bool SettingsSave::Finish() {
-  if (finished_) return true;
-  finished_ = true;
-  return toolkit_.ReleaseProfileWrites();
-}
+SettingsSave::~SettingsSave() { toolkit_.ReleaseProfileWrites(); }
 
 }  // namespace quorvel

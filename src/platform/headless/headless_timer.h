@@ -1,5 +1,4 @@
-// A wall-clock timer of the headless toolkit: it never fires by itself; a test fires it, and
-// moves the toolkit's wall clock to its due instant first where the time matters.
+// A timer of the headless toolkit: it never fires by itself; a test fires it.
 #pragma once
 
 #include "platform/platform.h"
@@ -8,26 +7,25 @@ namespace quorvel::headless {
 
 class HeadlessToolkit;
 
-class HeadlessTimer : public WallClockTimer {
+class HeadlessTimer : public Timer {
  public:
-  HeadlessTimer(HeadlessToolkit& toolkit, TimerEvents& events);
+  HeadlessTimer(HeadlessToolkit& toolkit, int intervalMs, bool enabled, TimerEvents& events);
   ~HeadlessTimer() override;
-  void StartAt(WallClockMs due) override;
-  void Stop() override { running_ = false; }
+  bool Enabled() const override { return enabled_; }
+  void SetEnabled(bool enabled) override;
 
-  // Delivers the tick if the timer runs; false when it is stopped. It runs once per start.
+  // Delivers one tick if the timer runs; false when it is stopped.
   bool Fire();
-  bool running() const { return running_; }
-  // The instant the last start aimed at.
-  WallClockMs due() const { return due_; }
-  // How often the timer was started so far.
+  // The interval it was made with, in milliseconds.
+  int interval() const { return interval_; }
+  // How often the timer was started (set enabled) so far.
   int starts() const { return starts_; }
 
  private:
   HeadlessToolkit& toolkit_;
+  const int interval_;
+  bool enabled_;
   TimerEvents& events_;
-  bool running_ = false;
-  WallClockMs due_ = 0;
   int starts_ = 0;
 };
 

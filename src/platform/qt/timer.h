@@ -1,30 +1,22 @@
-// The clock's wall-clock timer on a timerfd, watched by the Qt event loop.
+// The clock's timer on a QTimer.
 #pragma once
 
-#include <QSocketNotifier>
-#include <memory>
+#include <QTimer>
 
 #include "platform/platform.h"
 
 namespace quorvel::qt {
 
-class QtTimer : public WallClockTimer {
+class QtTimer : public Timer {
  public:
-  explicit QtTimer(TimerEvents& events);
-  ~QtTimer() override;
-  QtTimer(const QtTimer&) = delete;
-  QtTimer& operator=(const QtTimer&) = delete;
+  QtTimer(int intervalMs, bool enabled, TimerEvents& events);
 
-  void StartAt(WallClockMs due) override;
-  void Stop() override;
+  bool Enabled() const override { return enabled_; }
+  void SetEnabled(bool enabled) override;
 
  private:
-  void Expired();
-
-  TimerEvents& events_;
-  int fd_ = -1;
-  bool running_ = false;
-  std::unique_ptr<QSocketNotifier> notifier_;
+  bool enabled_ = false;
+  QTimer timer_;
 };
 
 }  // namespace quorvel::qt
