@@ -1,7 +1,7 @@
 # A thin wrapper over the CMake presets.
 JOBS ?= $(shell nproc)
 
-.PHONY: all windows linux host fuzz-build fuzz test run run-windows bench bench-run clean
+.PHONY: all windows linux host fuzz-build fuzz package test run run-windows bench bench-run clean
 
 all: windows linux host
 
@@ -26,7 +26,11 @@ FUZZ_SECONDS ?= 60
 fuzz: fuzz-build
 	fuzz/run $(FUZZ_SECONDS)
 
-test: windows linux host fuzz-build
+# The Debian package of the Linux program, build/linux/quorvel_<version>_<arch>.deb.
+package: linux
+	cmake --build --preset linux --target package
+
+test: windows linux host fuzz-build package
 	fuzz/run 30
 	ctest --preset host -j 2
 

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Runs the Linux clock, the Windows clock under Wine, "xclock -digital -update 1" and "oclock"
-# side by side in one private Xvfb for the same stretch of time (60 s unless given, from 5 s
+# Runs the Linux clock, the Windows clock under Wine, "xclock -digital -update 1", "oclock" and
+# three controls that do the least a clock of shaped windows does (a new shape once a second, on
+# the whole second: bench/shape_control_xlib.cpp, shape_control_qt.cpp and, under Wine,
+# win32/shape_control_win32.cpp) side by side in one private Xvfb for the same stretch of time (60 s unless given, from 5 s
 # after the last of them showed its windows) and prints, for each: the time from launch to its
 # windows shown (with their shapes), the CPU it used in that stretch, its voluntary wake-ups,
-# and its resident memory at the start and the end of the stretch and at its peak. Then the
-# ratios of the Linux clock to xclock. With STEP, it also prints every program's resident
+# how late it showed each new second (median, 90th percentile and most, in milliseconds after the
+# second began, from the SHAPE and DAMAGE events of its seconds window; oclock shows a new
+# minute, not a second), and its resident memory at the start and the end of the
+# stretch and at its peak. Then the ratios of the Linux clock to xclock and to the Qt control,
+# and of the Windows clock to the Linux clock and to the Win32 control. With STEP, it also prints every program's resident
 # memory (and the wineserver's, which keeps the Windows program's window regions) every STEP
 # seconds, to show whether it grows over a long run.
 #   bench/compare.sh [SECONDS [STEP]]      e.g. bench/compare.sh 600 60
@@ -15,9 +20,14 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 seconds="${1:-60}"
 step="${2:-}"
 probe="$top/build/linux/launch_probe"
+watcher="$top/build/linux/flip_watch"
 linux_clock="${QUORVEL_LINUX:-$top/build/linux/quorvel}"
 windows_clock="${QUORVEL_EXE:-$top/build/windows/Quorvel.exe}"
-for needed in "$probe" "$linux_clock" "$windows_clock"; do
+xlib_control="$top/build/linux/shape_control_xlib"
+qt_control="$top/build/linux/shape_control_qt"
+win32_control="$top/build/windows/shape_control_win32.exe"
+for needed in "$probe" "$watcher" "$linux_clock" "$windows_clock" "$xlib_control" "$qt_control" \
+  "$win32_control"; do
   [ -x "$needed" ] || [ -f "$needed" ] || { echo "missing $needed: run make bench windows" >&2; exit 2; }
 done
 
@@ -49,13 +59,14 @@ wineserver -w
 mkdir -p "$scratch/linux" "$scratch/windows"
 cp "$linux_clock" "$scratch/linux/quorvel"
 cp "$windows_clock" "$scratch/windows/Quorvel.exe"
+cp "$win32_control" "$scratch/windows/"
 
 # Whole numbers however large: awk would print a sum past 2^31 as 2.98546e+09.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f\n", s}'; }
 wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ {s += $2} END {printf "%.0f\n", s}'; }
 status_kb() { awk -v key="$2:" '$1 == key {print $2}' /proc/"$1"/status 2>/dev/null; }
 
-names=(quorvel Quorvel.exe xclock oclock)
+names=(quorvel Quorvel.exe xclock oclock xlib-control qt-control win32-control)
 declare -A launch pid
 launch_one() {  # name, windows, shaped, class (or -), folder, command...
   local name=$1 windows=$2 shaped=$3 class=$4 folder=$5
@@ -72,6 +83,9 @@ launch_one Quorvel.exe 9 8 - "$scratch/windows" wine Quorvel.exe
 launch_one xclock 1 0 - "$scratch" xclock -digital -update 1
 # oclock names no process id on its window; its class name stands in.
 launch_one oclock 1 1 oclock "$scratch" oclock
+launch_one xlib-control 1 1 - "$scratch" "$xlib_control"
+launch_one qt-control 1 1 - "$scratch" "$qt_control"
+launch_one win32-control 1 1 - "$scratch/windows" wine shape_control_win32.exe
 
 # Start-up work, Wine's above all, is not what is measured.
 sleep 5
@@ -82,6 +96,12 @@ for name in "${names[@]}"; do
   rss0[$name]=$(status_kb "${pid[$name]}" VmRSS)
 done
 echo "Measuring for $seconds s..." >&2
+watched=()
+for name in "${names[@]}"; do
+  if [ "$name" = oclock ]; then watched+=("$name=class:oclock"); else watched+=("$name=pid:${pid[$name]}"); fi
+done
+"$watcher" "$seconds" "${watched[@]}" >"$scratch/lateness" &
+watcher_pid=$!
 if [ -n "$step" ]; then
   server=""
   for p in $(pgrep wineserver); do
@@ -103,16 +123,27 @@ else
 fi
 
 declare -A cpu wake
-printf '%-12s %12s %12s %12s %12s %12s %12s\n' program launch_ms cpu_s wakeups rss_start_kb rss_end_kb rss_peak_kb
+for name in "${names[@]}"; do
+  cpu[$name]=$(( $(cpu_ns "${pid[$name]}") - ${cpu0[$name]} ))
+  wake[$name]=$(( $(wakeups "${pid[$name]}") - ${wake0[$name]} ))
+done
+wait "$watcher_pid" || true
+declare -A late
+while read -r name flips median p90 max skipped doubled; do
+  late[$name]="$median $p90 $max $skipped $doubled"
+done <"$scratch/lateness"
+printf '%-13s %10s %8s %8s %8s %8s %8s %8s %8s %12s %12s %12s\n' program launch_ms cpu_s wakeups \
+  late_med late_p90 late_max skipped double rss_start_kb rss_end_kb rss_peak_kb
 for name in "${names[@]}"; do
   p=${pid[$name]}
-  cpu[$name]=$(( $(cpu_ns "$p") - ${cpu0[$name]} ))
-  wake[$name]=$(( $(wakeups "$p") - ${wake0[$name]} ))
-  printf '%-12s %12s %12.3f %12s %12s %12s %12s\n' "$name" "${launch[$name]}" \
-    "$(echo "${cpu[$name]} / 1000000000" | bc -l)" "${wake[$name]}" "${rss0[$name]}" \
-    "$(status_kb "$p" VmRSS)" "$(status_kb "$p" VmHWM)"
+  # shellcheck disable=SC2086
+  printf '%-13s %10s %8.3f %8s %8s %8s %8s %8s %8s %12s %12s %12s\n' "$name" "${launch[$name]}" \
+    "$(echo "${cpu[$name]} / 1000000000" | bc -l)" "${wake[$name]}" ${late[$name]:-- - - - -} \
+    "${rss0[$name]}" "$(status_kb "$p" VmRSS)" "$(status_kb "$p" VmHWM)"
 done
 ratio() { if [ "$2" -gt 0 ]; then echo "scale=2; $1 / $2" | bc -l; else echo n/a; fi; }
 echo
 echo "quorvel / xclock: cpu $(ratio "${cpu[quorvel]}" "${cpu[xclock]}"), wakeups $(ratio "${wake[quorvel]}" "${wake[xclock]}")"
+echo "quorvel / qt-control: cpu $(ratio "${cpu[quorvel]}" "${cpu[qt-control]}"), wakeups $(ratio "${wake[quorvel]}" "${wake[qt-control]}")"
 echo "Quorvel.exe / quorvel: cpu $(ratio "${cpu[Quorvel.exe]}" "${cpu[quorvel]}")"
+echo "Quorvel.exe / win32-control: cpu $(ratio "${cpu[Quorvel.exe]}" "${cpu[win32-control]}"), wakeups $(ratio "${wake[Quorvel.exe]}" "${wake[win32-control]}")"

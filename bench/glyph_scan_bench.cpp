@@ -33,7 +33,7 @@ class PrintedGlyph {
     owner_ = toolkit_.NewWindow(options, events_);
   }
   // Prints and scans as the clock does; the window takes the region so none is left over.
-  void MakeRegion() { owner_->SetRegion(GlyphRegion(clock_, "8"), false); }
+  void MakeRegion() { owner_->SetRegion(GlyphRegion(clock_, "8").value_or(0), false); }
   PixelView Pixels() { return clock_.host().glyphCanvas().Pixels(); }
 
  private:
@@ -65,7 +65,7 @@ void ScanGlyph(benchmark::State& state) {
   const PixelView image = glyph.Pixels();
   std::size_t rectangles = 0;
   for (auto _ : state) {
-    const Shape shape = ScanGlyph(image, [] {});
+    const Shape shape = ScanGlyph(image, [] { return true; }).value();
     rectangles = shape.size();
     benchmark::DoNotOptimize(shape.data());
   }

@@ -3,6 +3,7 @@
 #include "clock/clock.h"
 #include "clock/exit.h"
 #include "clock/host_window.h"
+#include "clock/version.h"
 
 namespace quorvel {
 namespace {
@@ -53,8 +54,9 @@ const std::vector<DialogControl>& AboutWindowControls() {
         {"ＭＳ Ｐ明朝", "MS PMincho", "IPAPMincho", "IPAMincho", "Noto Serif CJK JP"}, 11.25f);
     title.shiftJisCharset = true;
     list.push_back(title);
-    list.push_back(Labelled(Placed(DialogControl::kLabel, 1515, 525, 1515, 285, "Version 1.0.0"),
-                            {"Times New Roman", "Liberation Serif"}, 9.75f));
+    list.push_back(Labelled(
+        Placed(DialogControl::kLabel, 1515, 525, 1515, 285, std::string("Version ") + kVersion),
+        {"Times New Roman", "Liberation Serif"}, 9.75f));
     // Three lines make an etched rule; they run past the right edge, which cuts them off.
     list.push_back(Line(-135, 870, 10330, kWhite, 1));
     list.push_back(Line(-45, 885, 10330, std::nullopt, 2));

@@ -19,8 +19,8 @@ BackgroundSquare::BackgroundSquare(Clock& clock) : clock_(clock) {
 
 void BackgroundSquare::Load() {
   Toolkit& toolkit = clock_.toolkit();
-  window_->SetWidth(toolkit.TwipsPerPixelX() * kBackgroundPixels);
-  window_->SetHeight(toolkit.TwipsPerPixelY() * kBackgroundPixels);
+  window_->SetWidth(kBackgroundSide);
+  window_->SetHeight(kBackgroundSide);
   const BackgroundSettings settings =
       LoadBackgroundSettings(clock_.state().layoutOrigin,
                              [&](const std::string& key) { return ReadSetting(toolkit, key); });

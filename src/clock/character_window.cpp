@@ -31,7 +31,7 @@ void CharacterWindow::DblClick() {
   timer.SetEnabled(false);
   if (const std::optional<CharacterStyle> chosen = ChooseFont(clock_, *window_, style)) {
     style = *chosen;
-    if (position) clock_.state().shownText[static_cast<std::size_t>(*position)].clear();
+    if (position) clock_.state().RequestRender(*position);
     Refresh(clock_);
   }
   timer.SetEnabled(true);

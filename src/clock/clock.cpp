@@ -5,6 +5,7 @@
 #include "clock/character_window.h"
 #include "clock/context_menu.h"
 #include "clock/host_window.h"
+#include "clock/settings_file.h"
 
 namespace quorvel {
 
@@ -14,7 +15,11 @@ Clock::Clock(Toolkit& toolkit) : toolkit_(toolkit) {}
 // the host window.
 Clock::~Clock() = default;
 
-void Clock::Start() { host().Load(); }
+void Clock::Start() {
+  // A second clock on the same settings file would stand on the first and save over it.
+  if (!HoldSettingsFile(toolkit_)) toolkit_.EndProgram();
+  host().Load();
+}
 
 HostWindow& Clock::host() {
   if (!host_) host_ = std::make_unique<HostWindow>(*this);
@@ -54,10 +59,16 @@ AboutWindow* Clock::OpenAboutWindow() {
 void Clock::UnloadMenu() { menu_.reset(); }
 
 void Clock::ShowAboutWindow() {
+  // The clock ticks while the about window is open. Opened from an event point inside a
+  // refresh, it holds that refresh suspended beneath it: the ticks must not wait for it, and it
+  // gives way to them once it resumes.
+  const bool suspendedRefresh = state_.refreshRunning;
+  state_.refreshRunning = false;
   about_ = std::make_unique<AboutWindow>(*this);
   about_->Load();
   about_->window().ShowModal();
   about_.reset();
+  state_.refreshRunning = suspendedRefresh;
 }
 
 }  // namespace quorvel

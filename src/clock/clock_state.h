@@ -17,6 +17,8 @@ struct ClockState {
   std::array<std::string, kCharacterCount> shownText;
   // The region each character window was last given (it owns it); 0 for none.
   std::array<RegionHandle, kCharacterCount> regions{};
+  // The shape each character window was last given, in pixels of the window.
+  std::array<Shape, kCharacterCount> shapes;
   bool backgroundShown = false;
   // Twips: the screen's width less 1300, where the default layout's offsets count from.
   std::int32_t layoutOrigin = 0;
@@ -24,6 +26,19 @@ struct ClockState {
   // A refresh asked for while one is rendering waits for it: the running one passes again.
   bool refreshRunning = false;
   bool refreshAgain = false;
+  // Counts the passes begun. A pass that finds it moved on after letting events run gives way:
+  // a newer pass ran inside it (under a modal window that lets the clock tick) and may have
+  // drawn into the canvas it was scanning.
+  unsigned passesBegun = 0;
+  // Counts, per character, the requests to draw it anew. A render during which one came records
+  // no text, so the next pass draws the character with what changed.
+  std::array<unsigned, kCharacterCount> renderRequests{};
+
+  // The character is drawn again at the next pass, whatever it showed.
+  void RequestRender(int position) {
+    shownText.at(static_cast<std::size_t>(position)).clear();
+    ++renderRequests.at(static_cast<std::size_t>(position));
+  }
 };
 
 }  // namespace quorvel

@@ -54,7 +54,7 @@ void ContextMenu::Choose(int item) {
     case kResetItem: Reset(); break;
     case kBackgroundItem: ToggleBackground(); break;
     case kAboutItem: clock_.ShowAboutWindow(); break;
-    case kExitItem: ExitClock(clock_); break;
+    case kExitItem: ExitClockFromMenu(clock_); break;
     default: break;
   }
 }

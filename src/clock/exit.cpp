@@ -9,8 +9,11 @@
 #include "core/default_layout.h"
 
 namespace quorvel {
+namespace {
 
-void ExitClock(Clock& clock) {
+enum class SaveFailureTold { kToStarter, kToUser };
+
+void EndClock(Clock& clock, SaveFailureTold told) {
   Toolkit& toolkit = clock.toolkit();
   // No step loads a window: only those still open are hidden and unloaded.
   clock.host().tickTimer().SetEnabled(false);
@@ -25,17 +28,40 @@ void ExitClock(Clock& clock) {
   if (AboutWindow* about = clock.OpenAboutWindow()) about->Unload();
   // The square saves first, then the characters in order, then the drag setting goes back once
   // every window has been saved. The 84 writes reach the file as one.
+  bool saved = false;
   {
-    const SettingsSave save(toolkit);
+    SettingsSave save(toolkit);
     if (clock.BackgroundLoaded()) clock.background().Unload();
     for (int i = 0; i < kCharacterCount; ++i) {
       toolkit.DoEvents();
       if (clock.CharacterLoaded(i)) clock.character(i).Unload();
     }
+    saved = save.Finish();
+  }
+  if (!saved) {
+    const std::string file = SettingsWriteFile(toolkit);
+    if (told == SaveFailureTold::kToUser)
+      toolkit.ShowMessageBox(SaveFailedMessage(file), MessageButtons::kOk);
+    else
+      toolkit.TellStarter(SaveFailedLine(file));
   }
   clock.host().Unload();
   clock.UnloadMenu();
   toolkit.EndProgram();
+}
+
+}  // namespace
+
+void ExitClock(Clock& clock) { EndClock(clock, SaveFailureTold::kToStarter); }
+
+void ExitClockFromMenu(Clock& clock) { EndClock(clock, SaveFailureTold::kToUser); }
+
+std::string SaveFailedMessage(const std::string& file) {
+  return "設定を保存できませんでした。\n" + file;
+}
+
+std::string SaveFailedLine(const std::string& file) {
+  return "Quorvel: the settings could not be saved to " + file;
 }
 
 }  // namespace quorvel

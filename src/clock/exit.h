@@ -2,10 +2,20 @@
 // settings on the way out) and ends the program. It does not return.
 #pragma once
 
+#include <string>
+
 namespace quorvel {
 
 class Clock;
 
+// A settings file that cannot be written is told on a line to whoever started the program: at
+// the end of the session or on a signal nobody may be there to answer a message box.
 void ExitClock(Clock& clock);
+// The exit the user chose: a settings file that cannot be written is told in a message box.
+void ExitClockFromMenu(Clock& clock);
+
+// What the user or the starter is told when the settings could not be saved to `file`.
+std::string SaveFailedMessage(const std::string& file);
+std::string SaveFailedLine(const std::string& file);
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include "clock/context_menu.h"
 #include "clock/exit.h"
 #include "clock/refresh.h"
+#include "clock/rescue.h"
 #include "clock/settings_file.h"
 #include "core/settings_schema.h"
 
@@ -16,7 +17,7 @@ HostWindow::HostWindow(Clock& clock) : clock_(clock) {
   options.kind = WindowKind::kMain;
   options.caption = "MakeRGN";
   window_ = toolkit.NewWindow(options, *this);
-  timer_ = toolkit.NewTimer(kTickMilliseconds, true, *this);
+  timer_ = std::make_unique<quorvel::Timer>(toolkit, kTickMilliseconds, true, *this);
   canvas_ = toolkit.NewPictureBox();
 }
 
@@ -34,6 +35,7 @@ void HostWindow::Load() {
   timer_->SetEnabled(false);
 
   for (int i = 0; i < kCharacterCount; ++i) LoadCharacter(i);
+  ShowAllIfNoneShown();
 
   state.backgroundShown = LoadBackgroundSettings(state.layoutOrigin, [&](const std::string& key) {
                             return ReadSetting(toolkit, key);
@@ -42,6 +44,8 @@ void HostWindow::Load() {
 
   // Renders all eight (nothing is shown yet) and, on its first look, loads the square.
   Refresh(clock_);
+  // The glyphs' shapes are known now: a layout no screen shows comes back before it shows.
+  BringBackIfLost(clock_);
 
   // Shows even the hidden characters; the first tick hides them again.
   for (int i = 0; i < kCharacterCount; ++i) clock_.character(i).window().SetTopmost();
@@ -62,9 +66,21 @@ void HostWindow::LoadCharacter(int position) {
   character.position = position;
 }
 
+// A file that hides every character would leave nothing to right-click, and no way back: it is
+// mended as the reset would show them, all eight.
+void HostWindow::ShowAllIfNoneShown() {
+  for (int i = 0; i < kCharacterCount; ++i) {
+    if (clock_.character(i).shown) return;
+  }
+  for (int i = 0; i < kCharacterCount; ++i) {
+    clock_.character(i).shown = true;
+    clock_.menu().SetCharacterChecked(i, true);
+  }
+}
+
 void HostWindow::QueryUnload() {
-  Toolkit& toolkit = clock_.toolkit();
-  toolkit.SetDragFullWindows(savedDragSetting.value_or(0));
+  // A setting that could not be read is not known to have been off: it is left as it is.
+  if (savedDragSetting) clock_.toolkit().SetDragFullWindows(*savedDragSetting);
 }
 
 void HostWindow::Unload() {
@@ -74,6 +90,8 @@ void HostWindow::Unload() {
 
 // The hidden window hears of the end of the session too: the clock saves and ends.
 void HostWindow::CloseRequested(UnloadReason) { ExitClock(clock_); }
+
+void HostWindow::ScreensChanged() { BringBackIfLost(clock_); }
 
 void HostWindow::Timer() {
   timer_->SetEnabled(false);

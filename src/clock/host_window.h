@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "clock/timer.h"
 #include "platform/platform.h"
 
 namespace quorvel {
@@ -24,6 +25,8 @@ class HostWindow : public WindowEvents, public TimerEvents {
   void QueryUnload();
   void Unload();
   void CloseRequested(UnloadReason reason) override;
+  // A screen came, went or changed: a clock that none shows any more is brought back.
+  void ScreensChanged() override;
   // The tick: the timer is stopped while the clock refreshes, so ticks never overlap.
   void Timer() override;
 
@@ -37,6 +40,7 @@ class HostWindow : public WindowEvents, public TimerEvents {
 
  private:
   void LoadCharacter(int position);
+  void ShowAllIfNoneShown();
 
   Clock& clock_;
   std::unique_ptr<Window> window_;

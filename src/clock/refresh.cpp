@@ -20,9 +20,15 @@ void ApplyBackgroundVisibility(Clock& clock) {
   }
 }
 
-void RenderCharacter(Clock& clock, int position, const std::string& text) {
+// True while no newer pass ran since the one begun as `pass`.
+bool PassCurrent(const ClockState& state, unsigned pass) { return state.passesBegun == pass; }
+
+// False when the render gave way to a newer pass that ran inside it.
+bool RenderCharacter(Clock& clock, int position, const std::string& text) {
   Toolkit& toolkit = clock.toolkit();
   ClockState& state = clock.state();
+  const unsigned pass = state.passesBegun;
+  const unsigned requests = state.renderRequests[position];
   CharacterWindow& character = clock.character(position);
   const CharacterStyle& style = character.style;
   PictureBox& canvas = clock.host().glyphCanvas();
@@ -37,10 +43,20 @@ void RenderCharacter(Clock& clock, int position, const std::string& text) {
 
   // The new colour shows in the old shape until the region below replaces it.
   character.window().SetBackColour(style.colour);
-  state.regions[position] = GlyphRegion(clock, text);
-  character.window().SetRegion(state.regions[position], true);
+  std::optional<Shape> shape = GlyphShape(clock, text);
+  if (!shape) return false;
+  const RegionHandle region = toolkit.CreateRegion(*shape);
+  // No region could be made: the window keeps its last shape rather than showing its whole
+  // rectangle, and the next pass tries again.
+  if (region == 0) return true;
+  state.regions[position] = region;
+  state.shapes[position] = std::move(*shape);
+  character.window().SetRegion(region, true);
   toolkit.DoEvents();
-  state.shownText[position] = text;
+  if (!PassCurrent(state, pass)) return false;
+  // A font chosen or a reset made meanwhile is drawn by the next pass, not covered by this text.
+  if (state.renderRequests[position] == requests) state.shownText[position] = text;
+  return true;
 }
 
 void ApplyCharacterVisibility(CharacterWindow& character) {
@@ -57,6 +73,7 @@ void RefreshPass(Clock& clock) {
   Toolkit& toolkit = clock.toolkit();
   ClockState& state = clock.state();
 
+  const unsigned pass = ++state.passesBegun;
   ApplyBackgroundVisibility(clock);
   // One instant for all eight characters.
   const TimeCharacters due = FormatTimeCharacters(toolkit.Now(), toolkit.TimeSeparator());
@@ -64,9 +81,11 @@ void RefreshPass(Clock& clock) {
   for (int i = kCharacterCount - 1; i >= 0; --i) {
     CharacterWindow& character = clock.character(i);
     toolkit.DoEvents();
-    if (state.shownText[i] != due[i]) RenderCharacter(clock, i, due[i]);
+    if (!PassCurrent(state, pass)) return;
+    if (state.shownText[i] != due[i] && !RenderCharacter(clock, i, due[i])) return;
     ApplyCharacterVisibility(character);
     toolkit.DoEvents();
+    if (!PassCurrent(state, pass)) return;
   }
 }
 
@@ -88,8 +107,15 @@ void Refresh(Clock& clock) {
   state.refreshRunning = false;
 }
 
-RegionHandle GlyphRegion(Clock& clock, const std::string& text) {
+std::optional<RegionHandle> GlyphRegion(Clock& clock, const std::string& text) {
+  const std::optional<Shape> shape = GlyphShape(clock, text);
+  if (!shape) return std::nullopt;
+  return clock.toolkit().CreateRegion(*shape);
+}
+
+std::optional<Shape> GlyphShape(Clock& clock, const std::string& text) {
   Toolkit& toolkit = clock.toolkit();
+  const unsigned pass = clock.state().passesBegun;
   PictureBox& canvas = clock.host().glyphCanvas();
 
   canvas.SetWidth(
@@ -100,7 +126,10 @@ RegionHandle GlyphRegion(Clock& clock, const std::string& text) {
   canvas.SetForeColour(kBlack);
   canvas.Print(text);
 
-  return toolkit.CreateRegion(ScanGlyph(canvas.Pixels(), [&] { toolkit.DoEvents(); }));
+  return ScanGlyph(canvas.Pixels(), [&] {
+    toolkit.DoEvents();
+    return PassCurrent(clock.state(), pass);
+  });
 }
 
 }  // namespace quorvel

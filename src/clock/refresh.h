@@ -1,6 +1,7 @@
 // Turns the current time into eight shaped windows.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -14,7 +15,10 @@ class Clock;
 void Refresh(Clock& clock);
 
 // Prints the text into the glyph canvas (its font set, just cleared) and returns the region of
-// its glyph pixels, 0 when none could be made.
-RegionHandle GlyphRegion(Clock& clock, const std::string& text);
+// its glyph pixels, 0 when none could be made; none when a newer pass ran inside the scan, as
+// the canvas may then hold another glyph.
+std::optional<RegionHandle> GlyphRegion(Clock& clock, const std::string& text);
+// The same glyph's rectangles, without making a region of them.
+std::optional<Shape> GlyphShape(Clock& clock, const std::string& text);
 
 }  // namespace quorvel

@@ -31,7 +31,7 @@ void ResetToDefaults(Clock& clock) {
     character.window().Move(defaults.left, defaults.top);
     character.style = defaults.style;
     character.shown = true;
-    state.shownText[i].clear();
+    state.RequestRender(i);
     character.position = i;
   }
 

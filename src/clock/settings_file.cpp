@@ -1,5 +1,6 @@
 #include "clock/settings_file.h"
 
+#include "clock/settings_location.h"
 #include "platform/platform.h"
 
 namespace quorvel {
@@ -8,26 +9,51 @@ namespace {
 // The profile function copies at most one less than the buffer it is given.
 constexpr std::size_t kReadBufferSize = 511;
 
-std::string CurrentPath(const Toolkit& toolkit) {
-  return SettingsFilePath(toolkit.AppFolder(), toolkit.PathSeparator());
+// Worked out anew for every read and write, as the folders' state may change while the clock
+// runs.
+SettingsFiles CurrentFiles(const Toolkit& toolkit) {
+  return ChooseSettingsFiles(AskSettingsCandidates(toolkit));
+}
+
+// The files, with the folder that writes go to made when it is the user's. A folder that cannot
+// be made fails the write that follows, which is what is reported.
+SettingsFiles FilesReadyToWrite(Toolkit& toolkit) {
+  const SettingsFiles files = CurrentFiles(toolkit);
+  if (!files.writeFolder.empty()) toolkit.MakeFolder(files.writeFolder);
+  return files;
 }
 
 }  // namespace
 
 std::string ReadSetting(Toolkit& toolkit, const std::string& key) {
-  return toolkit.ReadProfileText(kSettingsSection, key, "", kReadBufferSize, CurrentPath(toolkit));
+  return toolkit.ReadProfileText(kSettingsSection, key, "", kReadBufferSize,
+                                 CurrentFiles(toolkit).read);
 }
 
 void WriteSetting(Toolkit& toolkit, const std::string& key, const std::string& value) {
-  toolkit.WriteProfileText(kSettingsSection, key, value, CurrentPath(toolkit));
+  toolkit.WriteProfileText(kSettingsSection, key, value, FilesReadyToWrite(toolkit).write);
 }
 
 void WriteSettings(Toolkit& toolkit, const StoredValues& values) {
   for (const auto& [key, value] : values) WriteSetting(toolkit, key, value);
 }
 
+bool HoldSettingsFile(Toolkit& toolkit) {
+  // The file the saves go to: two clocks that would read one file but save to two do not
+  // overwrite each other. Its folder is made first, so the hold has a place.
+  return toolkit.HoldFileForThisProgram(FilesReadyToWrite(toolkit).write);
+}
+
+std::string SettingsWriteFile(const Toolkit& toolkit) { return CurrentFiles(toolkit).write; }
+
 SettingsSave::SettingsSave(Toolkit& toolkit) : toolkit_(toolkit) { toolkit_.HoldProfileWrites(); }
 
-SettingsSave::~SettingsSave() { toolkit_.ReleaseProfileWrites(); }
+SettingsSave::~SettingsSave() { Finish(); }
+
+bool SettingsSave::Finish() {
+  if (finished_) return true;
+  finished_ = true;
+  return toolkit_.ReleaseProfileWrites();
+}
 
 }  // namespace quorvel

@@ -16,8 +16,9 @@ constexpr float kCharacterWindowWidth = 5955;
 constexpr float kCharacterWindowHeight = 6120;
 // A character window's fill until its first rendering.
 constexpr Colour kCharacterWindowColour = 0x0000FF;
-// The background square's side, in pixels.
-constexpr int kBackgroundPixels = 64;
+// The background square's side, in twips: 64 pixels at 96 DPI, and as the characters grow with
+// the screen's resolution, so does the square (96 pixels at 144 DPI, 128 at 192).
+constexpr float kBackgroundSide = 960;
 
 struct LayoutRow {
   float xOffset;      // twips, added to the layout origin

@@ -37,13 +37,13 @@ int NextOfKind(const std::uint32_t* row, int x, int width, std::uint32_t referen
 
 }  // namespace
 
-Shape ScanGlyph(const PixelView& image, const std::function<void()>& beforeRow) {
+std::optional<Shape> ScanGlyph(const PixelView& image, const std::function<bool()>& beforeRow) {
   Shape out;
   const bool hasPixels = image.width > 0 && image.height > 0;
   const std::uint32_t reference = hasPixels ? image.At(0, 0) : 0;
   int runStart = 0;
   for (int y = 0; y < image.height; ++y) {
-    beforeRow();
+    if (!beforeRow()) return std::nullopt;
     const std::uint32_t* row = image.data + static_cast<std::size_t>(y) * image.stride;
     int x = 0;
     while (x < image.width) {

@@ -17,6 +17,8 @@
 #include "core/colour.h"
 #include "core/local_time.h"
 #include "core/pixels.h"
+#include "core/twips_rect.h"
+#include "core/wall_clock.h"
 
 namespace quorvel {
 
@@ -48,6 +50,9 @@ class WindowEvents {
   // A push button inside the window was pressed; buttons are numbered from 1 in the order they
   // were added.
   virtual void ButtonClick(int button) { (void)button; }
+  // The screens were added, removed, moved, resized or given another resolution. Reported to
+  // the main window.
+  virtual void ScreensChanged() {}
 };
 
 enum class WindowKind {
@@ -111,12 +116,15 @@ class TimerEvents {
   virtual void Timer() = 0;
 };
 
-class Timer {
+// A one-shot timer on the system's wall clock (the one WallClock reads).
+class WallClockTimer {
  public:
-  virtual ~Timer() = default;
-  virtual bool Enabled() const = 0;
-  // False stops the timer; True starts it with a full new interval.
-  virtual void SetEnabled(bool enabled) = 0;
+  virtual ~WallClockTimer() = default;
+  // Fires once, when the wall clock reads `due` or later (at once when it already does), or
+  // earlier when the system's time is set meanwhile: the owner then aims it again. A start
+  // replaces the one before.
+  virtual void StartAt(WallClockMs due) = 0;
+  virtual void Stop() = 0;
 };
 
 // An off-screen image measured in pixels, into which text is printed and read back.
@@ -200,7 +208,8 @@ class Toolkit {
   virtual std::unique_ptr<Window> NewWindow(const WindowOptions& options, WindowEvents& events) = 0;
   // Fills a dialog window with its controls before it is shown.
   virtual void AddControls(Window& dialog, const std::vector<DialogControl>& controls) = 0;
-  virtual std::unique_ptr<Timer> NewTimer(int intervalMs, bool enabled, TimerEvents& events) = 0;
+  // Made stopped.
+  virtual std::unique_ptr<WallClockTimer> NewWallClockTimer(TimerEvents& events) = 0;
   virtual std::unique_ptr<PictureBox> NewPictureBox() = 0;
   virtual std::unique_ptr<PopupMenu> NewPopupMenu(const std::vector<MenuEntry>& entries) = 0;
 
@@ -215,6 +224,8 @@ class Toolkit {
 
   // Screen and application.
   virtual float ScreenWidth() const = 0;  // twips
+  // Each screen's rectangle on the desktop (twips), the primary one first.
+  virtual std::vector<TwipsRect> Screens() const = 0;
   virtual float TwipsPerPixelX() const = 0;
   virtual float TwipsPerPixelY() const = 0;
   virtual std::string AppFolder() const = 0;  // the folder that holds the executable
@@ -222,6 +233,8 @@ class Toolkit {
   virtual std::string AppTitle() const = 0;
 
   virtual LocalTime Now() const = 0;
+  // The same system clock as Now, precise to the millisecond.
+  virtual WallClockMs WallClock() const = 0;
   virtual std::string TimeSeparator() const = 0;  // the user's, as text
 
   // The profile functions: the stored value as copied into a buffer of `capacity` characters
@@ -233,9 +246,26 @@ class Toolkit {
                                 const std::string& value, const std::string& path) = 0;
   // Writes made between these two reach their files together, one replacement per file, so a
   // program killed in between leaves the file as it was; reads in between see them. Where the
-  // profile functions write each call through (the Windows ones), both do nothing.
-  virtual void HoldProfileWrites() {}
-  virtual void ReleaseProfileWrites() {}
+  // profile functions write each call through (the Windows ones), they only gather the outcome.
+  // Release is true when every write made since Hold reached its file.
+  virtual void HoldProfileWrites() = 0;
+  virtual bool ReleaseProfileWrites() = 0;
+
+  // Where a settings file may live. The user's own folder for the program's settings
+  // ($XDG_CONFIG_HOME/quorvel, %APPDATA%\Quorvel), empty when the system names none.
+  virtual std::string UserSettingsFolder() const = 0;
+  virtual bool FileExists(const std::string& path) const = 0;
+  // Whether the profile write could store a value in the file at `path` (replacing it, or
+  // creating it in its folder), without writing anything.
+  virtual bool ProfileWritable(const std::string& path) const = 0;
+  // Creates the folder and any missing parents; true when it is there afterwards.
+  virtual bool MakeFolder(const std::string& path) = 0;
+  // Holds the file for this program until it ends, so a second program on it can tell: false
+  // when another running program holds it. A hold that cannot be made at all (no place for a
+  // lock) does not stand in the way: it is true then.
+  virtual bool HoldFileForThisProgram(const std::string& path) = 0;
+  // A line for whoever started the program, where there is such a place (stderr on Linux).
+  virtual void TellStarter(const std::string& line) = 0;
 
   // The system-wide "show window contents while dragging" setting (nonzero is on); none where
   // the reading failed or the platform has none.

@@ -25,13 +25,17 @@ struct Point {
 
 // Nearest whole pixel, also for negative twips.
 int TwipsToPixels(int twips);
+// The same at a resolution of `dpi` dots per inch (1440 twips).
+int TwipsToPixels(int twips, int dpi);
 
 struct Places {
   std::array<Point, kCharacterCount> characters;
   Point background;
 };
 
-// Where the clock stands when no settings file says otherwise.
-Places DefaultPlaces();
+// Where the clock stands when no settings file says otherwise, on this screen at `dpi`: each
+// part's place in twips (the characters, then the square), and in pixels.
+std::array<Point, kCharacterCount + 1> DefaultTwips(int dpi = 96);
+Places DefaultPlaces(int dpi = 96);
 
 }  // namespace e2e

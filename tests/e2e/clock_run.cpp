@@ -1,6 +1,7 @@
 #include "clock_run.h"
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -80,15 +81,28 @@ ClockRun::ClockRun(TestDesktop& desktop, Program program, const RunOptions& run_
     if (!ini) throw std::runtime_error("cannot write Quorvel.ini");
   }
   if (run_options.prepare) run_options.prepare(app);
+  // Settings that cannot stay beside the program go to a folder of this run's, not the tester's.
+  if (run_options.dpi != 96 && program != Program::kWindows)
+    throw std::invalid_argument("only Wine is started at another DPI");
+  if (program == Program::kWindows) {
+    wine_ = &desktop_.wine(run_options.dpi);
+    std::filesystem::remove_all(wine_->UserSettingsFile().parent_path());
+  } else {
+    std::filesystem::create_directory(folder_.path() / "config");
+    if (run_options.user &&
+        chown((folder_.path() / "config").c_str(), run_options.user->uid, run_options.user->gid))
+      throw std::runtime_error("cannot hand the settings folder to the run's user");
+  }
+  if (run_options.prepare_user) run_options.prepare_user(UserSettingsFile());
   SpawnOptions options;
   if (program == Program::kWindows) {
-    wine_ = &desktop_.wine();
     options = wine_->Options({"wine", copy.filename().string()});
   } else {
     // English dialogs, as in the Wine prefix; X11 whatever session the tests were started from.
     options.argv = {copy.string()};
     options.extra_env = {"DISPLAY=" + desktop_.display_name(), "QT_QPA_PLATFORM=xcb",
-                         "LC_ALL=C.UTF-8"};
+                         "LC_ALL=C.UTF-8",
+                         "XDG_CONFIG_HOME=" + (folder_.path() / "config").string()};
   }
   if (run_options.user) {
     if (program == Program::kWindows)
@@ -103,7 +117,19 @@ ClockRun::ClockRun(TestDesktop& desktop, Program program, const RunOptions& run_
   options.working_dir = app;
   options.output_file = folder_.path() / "program-output.txt";
   started_ = std::chrono::steady_clock::now();
+  spawned_ = options;
   process_ = std::make_unique<ChildProcess>(options);
+}
+
+ChildProcess ClockRun::StartAgain() const {
+  SpawnOptions again = spawned_;
+  again.output_file = folder_.path() / "second-start-output.txt";
+  return ChildProcess(again);
+}
+
+std::filesystem::path ClockRun::UserSettingsFile() const {
+  if (program_ == Program::kWindows) return wine_->UserSettingsFile();
+  return folder_.path() / "config" / "quorvel" / "Quorvel.ini";
 }
 
 ClockRun::~ClockRun() {

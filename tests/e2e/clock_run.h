@@ -50,6 +50,11 @@ struct RunOptions {
   // The Linux program only (Wine keeps its prefix to its owner): another user, whose folder
   // is then open to anyone.
   std::optional<UserIds> user;
+  // Called with where the program would save when its own folder cannot be written (its folder
+  // is there and empty), to put there what the test needs.
+  std::function<void(const std::filesystem::path& user_settings_file)> prepare_user;
+  // The Windows program only: the screen's resolution, from a Wine prefix of its own.
+  int dpi = 96;
 };
 
 // One run of a program from a folder of its own that holds only the program and, when given,
@@ -58,7 +63,7 @@ struct RunOptions {
 class ClockRun {
  public:
   ClockRun(TestDesktop& desktop, Program program, const std::optional<std::string>& settings_file)
-      : ClockRun(desktop, program, RunOptions{settings_file, nullptr, std::nullopt}) {}
+      : ClockRun(desktop, program, RunOptions{settings_file, nullptr, std::nullopt, nullptr}) {}
   ClockRun(TestDesktop& desktop, Program program, const RunOptions& options);
   ~ClockRun();
   ClockRun(const ClockRun&) = delete;
@@ -75,6 +80,10 @@ class ClockRun {
   // The folder the program runs in, where it keeps its Quorvel.ini.
   std::filesystem::path AppFolder() const { return folder_.path() / "app"; }
   std::filesystem::path SettingsFile() const { return AppFolder() / "Quorvel.ini"; }
+  // Where the program saves when its own folder cannot be written: a folder of this run's for
+  // the Linux program (XDG_CONFIG_HOME), the prefix user's %APPDATA% for the Windows one (emptied
+  // as each run starts).
+  std::filesystem::path UserSettingsFile() const;
   // The program's exit status once it has ended within the timeout.
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout) {
     return process_->WaitFor(timeout);
@@ -86,11 +95,15 @@ class ClockRun {
     return std::chrono::steady_clock::now() - started_;
   }
   bool Running() { return process_->Running(); }
+  // The same program started once more, from the same folder and with the same environment,
+  // its output going to a file of its own.
+  ChildProcess StartAgain() const;
   // What the program (and Wine) printed so far, for failure messages.
   std::string Output() const;
 
  private:
   TestDesktop& desktop_;
+  SpawnOptions spawned_;  // how the program was started
   Program program_;
   const WinePrefix* wine_ = nullptr;
   TempDir folder_;

@@ -51,6 +51,21 @@ Point UncoveredPoint(const ClockWindows& windows, size_t self, int margin,
   return pick[pick.size() / 2];
 }
 
+// The clock draws its digits anew as each second begins, and a pixel of the old glyph need not
+// be one of the new: a point picked just before that would send the press to whatever lies
+// beneath. So points are picked early in a second, leaving most of it for the press, however
+// slowly a loaded machine gets there.
+void WaitUntilEarlyInASecond() {
+  using namespace std::chrono;
+  constexpr milliseconds kRedrawn(150), kLatest(450);
+  const milliseconds into =
+      duration_cast<milliseconds>(system_clock::now().time_since_epoch()) % 1000;
+  if (into >= kRedrawn && into <= kLatest) return;
+  const milliseconds wait =
+      into < kRedrawn ? kRedrawn - into : milliseconds(1000) - into + kRedrawn;
+  std::this_thread::sleep_for(wait);
+}
+
 }  // namespace
 
 std::ostream& operator<<(std::ostream& out, const std::vector<Stroke>& strokes) {
@@ -111,6 +126,7 @@ void InteractiveClockTest::Snapshot(const std::string& moment) const {
 }
 
 Point InteractiveClockTest::GlyphPoint(int character) const {
+  WaitUntilEarlyInASecond();
   const ClockWindows windows = Read();
   if (!windows.character[character]) {
     throw std::runtime_error("character " + std::to_string(character) +

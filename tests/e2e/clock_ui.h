@@ -42,7 +42,7 @@ class InteractiveClockTest : public ClockTest {
   // Starts the clock and waits until it shows as `expected` at `places`.
   void Start(const std::optional<std::string>& settings_file = std::nullopt,
              const Places& places = DefaultPlaces(), const Expected& expected = Expected{}) {
-    Start(RunOptions{settings_file, nullptr, std::nullopt}, places, expected);
+    Start(RunOptions{settings_file, nullptr, std::nullopt, nullptr}, places, expected);
   }
   void Start(const RunOptions& options, const Places& places = DefaultPlaces(),
              const Expected& expected = Expected{});
@@ -54,7 +54,8 @@ class InteractiveClockTest : public ClockTest {
   ClockWindows Read() const { return run_->Read(ids_); }
 
   // A pixel of the part on the screen that no other window of the program covers, in the
-  // inside of its shape where there is one.
+  // inside of its shape where there is one. A glyph's pixel is picked early in a second, so it
+  // is still the glyph's when the press follows.
   Point GlyphPoint(int character) const;
   Point BackgroundPoint() const;
 

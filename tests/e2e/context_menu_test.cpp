@@ -244,5 +244,27 @@ TEST_P(AboutTest, ShowsCentredWhileTheClockRunsAndClosesOnEnter) {
   EXPECT_TRUE(Extras(Read()).empty()) << Scene();
 }
 
+class WindowsAboutTest : public InteractiveClockTest {
+ protected:
+  Program program() const override { return Program::kWindows; }
+};
+
+// An owned window gets no task bar button; Wine tells the X server of the owner.
+TEST_F(WindowsAboutTest, AboutWindowIsOwnedAndGetsNoTaskBarButton) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const std::set<unsigned long> before = ExtraIds(Read());
+  OpenMenu(GlyphPoint(0));
+  input().Tap(Key::kUp);  // the exit item
+  input().Tap(Key::kUp);  // over the separator to the about item
+  input().Tap(Key::kReturn);
+  const TopLevel about = WaitForNewWindow(before, "the about window",
+                                          [](const TopLevel& w) { return w.title == kAboutTitle; });
+  EXPECT_TRUE(TransientFor(SharedDesktop().display(), about.id).has_value())
+      << "the about window has no owner, so a task bar shows it: " << about;
+  PointAtCaption(about);
+  input().Tap(Key::kReturn);
+  ASSERT_TRUE(WaitUntilGone(about.id)) << "Return did not close the about window; " << Scene();
+}
+
 }  // namespace
 }  // namespace e2e

@@ -188,21 +188,25 @@ TEST_P(HostileFileTest, ClockStartsShowsItsMenuAndEndsCleanly) {
 
   const std::filesystem::path file = run().SettingsFile();
   switch (c.holder) {
+    // Where the file beside the program cannot be written, the layout is saved in the user's
+    // folder; a message box (for a failed save) would have kept the clock from ending.
     case Holder::kDirectory:
       EXPECT_TRUE(std::filesystem::is_directory(file))
           << "the directory in the file's place is gone";
       EXPECT_EQ(Bytes(file / "inside.txt"), "not a settings file");
+      ExpectReadableSave(run().UserSettingsFile());
       break;
     case Holder::kReadOnlyFolder:
-      // Silently: a message box would have kept the clock from ending.
       EXPECT_EQ(Bytes(file), c.bytes) << "the file in the read-only folder was changed";
       EXPECT_EQ(Names(run().AppFolder()), names_before_)
           << "something was left in the read-only folder";
+      ExpectReadableSave(run().UserSettingsFile());
       break;
     case Holder::kUnreadableFile:
       // A file it could not read, it may not replace either: the user's layout is still in there.
       chmod(file.c_str(), 0600);
       EXPECT_EQ(Bytes(file), c.bytes) << "the unreadable file was changed";
+      ExpectReadableSave(run().UserSettingsFile());
       break;
     case Holder::kFile:
       ExpectReadableSave(file);

@@ -63,6 +63,7 @@ TestDesktop::TestDesktop() : xvfb_(kScreenWidth, kScreenHeight) {
 }
 
 TestDesktop::~TestDesktop() {
+  prefix_at_dpi_.clear();
   prefix_.reset();
   window_manager_.reset();
 }
@@ -77,6 +78,23 @@ const WinePrefix& TestDesktop::wine() {
     throw std::runtime_error(prefix_failure_);
   }
   return *prefix_;
+}
+
+const WinePrefix& TestDesktop::wine(int dpi) {
+  if (dpi == 96) return wine();
+  std::unique_ptr<WinePrefix>& prefix = prefix_at_dpi_[dpi];
+  if (!prefix) {
+    auto made = NewPrefix(xvfb_.display_name());
+    made->SetRegistryValue("HKCU\\Control Panel\\Desktop", "LogPixels", "REG_DWORD",
+                           std::to_string(dpi));
+    // The next Wine process reads the DPI from the registry the ending server writes out.
+    const RunResult ended = made->Run({"wineserver", "-w"}, std::chrono::minutes(1));
+    if (!ended.exit_code || *ended.exit_code != 0)
+      throw std::runtime_error("the Wine server of the " + std::to_string(dpi) +
+                               "-DPI prefix did not end: " + ended.output);
+    prefix = std::move(made);
+  }
+  return *prefix;
 }
 
 TestDesktop& SharedDesktop() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -22,12 +23,16 @@ class TestDesktop {
   const std::string& display_name() const { return xvfb_.display_name(); }
   // Throws, with the reason, when the prefix cannot be made; later calls throw the same at once.
   const WinePrefix& wine();
+  // A prefix of its own whose screen has `dpi` dots per inch (96 is the shared one), made on
+  // first use and kept for the rest of the tests.
+  const WinePrefix& wine(int dpi);
 
  private:
   XvfbSession xvfb_;
   std::unique_ptr<ChildProcess> window_manager_;  // these go before the X server
   std::unique_ptr<WinePrefix> prefix_;
   std::string prefix_failure_;
+  std::map<int, std::unique_ptr<WinePrefix>> prefix_at_dpi_;
 };
 
 // Made on first use, gone when the test program ends. Throws, with the reason, when it cannot

@@ -92,4 +92,14 @@ void WinePrefix::SetRegistryValue(const std::string& key, const std::string& val
   RequireSuccess(argv, Run(argv, std::chrono::seconds(60)));
 }
 
+std::filesystem::path WinePrefix::UserSettingsFile() const {
+  // Wine names the user's folder after the Unix user; "Public" is the shared one.
+  const std::filesystem::path users = folder_.path() / "prefix" / "drive_c" / "users";
+  for (const auto& entry : std::filesystem::directory_iterator(users)) {
+    if (entry.path().filename() != "Public")
+      return entry.path() / "AppData" / "Roaming" / "Quorvel" / "Quorvel.ini";
+  }
+  throw std::runtime_error("the Wine prefix has no user folder");
+}
+
 }  // namespace e2e

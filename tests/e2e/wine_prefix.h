@@ -31,6 +31,10 @@ class WinePrefix {
   // Runs a Wine command (e.g. {"wine", "reg", ...}) to its end.
   RunResult Run(std::vector<std::string> argv, std::chrono::milliseconds timeout) const;
 
+  // Where the clock keeps its settings when its own folder cannot be written: the prefix user's
+  // %APPDATA%\Quorvel\Quorvel.ini.
+  std::filesystem::path UserSettingsFile() const;
+
   // Ends every Windows process of the prefix; the next Wine command starts a new wineserver.
   void KillAll() const noexcept;
 

@@ -135,6 +135,12 @@ Shape ReadWindowShape(Display* display, unsigned long window) {
                    Rect{attributes.x, attributes.y, attributes.width, attributes.height});
 }
 
+std::optional<unsigned long> TransientFor(XDisplay* display, unsigned long window) {
+  Window owner = 0;
+  if (!XGetTransientForHint(display, window, &owner) || owner == 0) return std::nullopt;
+  return owner;
+}
+
 bool HasWindowManager(XDisplay* display) {
   return ReadProperty(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW,
                       32, 1)

@@ -60,6 +60,10 @@ std::vector<TopLevel> ReadTopLevels(XDisplay* display);
 // An empty shape when the window is gone.
 Shape ReadWindowShape(XDisplay* display, unsigned long window);
 
+// The window a window is transient for (WM_TRANSIENT_FOR), which keeps it out of a task bar;
+// none when it names none.
+std::optional<unsigned long> TransientFor(XDisplay* display, unsigned long window);
+
 // Whether a window manager has announced itself on the root window (_NET_SUPPORTING_WM_CHECK).
 bool HasWindowManager(XDisplay* display);
 

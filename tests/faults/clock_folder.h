@@ -35,6 +35,11 @@ class ClockFolder {
   const std::filesystem::path& App() const { return app_; }
   const std::filesystem::path& Home() const { return home_; }
   std::filesystem::path SettingsFile() const { return app_ / "Quorvel.ini"; }
+  // Where the program saves when its own folder cannot be written (XDG_CONFIG_HOME is the
+  // home's .config).
+  std::filesystem::path UserSettingsFile() const {
+    return home_ / ".config" / "quorvel" / "Quorvel.ini";
+  }
 
   void InstallProgram() const;
   void PutSettings(const std::string& text) const;

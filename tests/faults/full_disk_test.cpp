@@ -65,6 +65,9 @@ TEST_P(FullDiskTest, ThePreviousFileSurvivesAndTheClockEndsCleanly) {
   EXPECT_EQ(clock.WaitForExit(kExitTimeout), 0) << clock.Output();
   EXPECT_EQ(folder.Settings(), OldSettings());
   EXPECT_EQ(folder.Names(), names) << "no temporary file is left behind";
+  // A signal leaves nobody to answer a message box: the failure is one line for the starter.
+  EXPECT_EQ(clock.Output(),
+            "Quorvel: the settings could not be saved to " + folder.SettingsFile().string() + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, FullDiskTest, ::testing::Values(&FilledTmpfs, &FileSizeLimit),

@@ -27,6 +27,15 @@ constexpr int kRounds = 200;
 constexpr int kTimedSaves = 5;
 constexpr std::uint32_t kSeed = 20240917;
 const std::vector<std::string> kClockNames = {"Quorvel.ini", "quorvel"};
+// The running clock's hold on its settings file; a kill leaves it, stale, for the next start.
+const std::string kHoldName = "Quorvel.ini.lock";
+
+// The names in the folder other than the hold a kill left.
+std::vector<std::string> NamesBesideTheHold(const ClockFolder& folder) {
+  std::vector<std::string> names = folder.Names();
+  names.erase(std::remove(names.begin(), names.end(), kHoldName), names.end());
+  return names;
+}
 
 microseconds Since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration_cast<microseconds>(std::chrono::steady_clock::now() - start);
@@ -112,7 +121,7 @@ TEST(KillDuringSave, TheFileIsAlwaysTheOldOrTheNewOneWhole) {
     }
     // A kill between making the new file and renaming it leaves that file; the next save
     // clears it away, so there is never more than one.
-    const std::vector<std::string> left = folder.Names();
+    const std::vector<std::string> left = NamesBesideTheHold(folder);
     if (left != kClockNames) ++tally.roundsWithAFileLeft;
     EXPECT_LE(left.size(), kClockNames.size() + 1) << "round " << round << ":" << Listing(left);
   }

@@ -28,7 +28,8 @@ e2e::SpawnOptions ClockCommand(const ClockFolder& folder, const std::vector<std:
   // A home of its own keeps the run quiet and leaves the caller's caches alone.
   options.extra_env = {"DISPLAY=" + SharedXvfb().display_name(), "HOME=" + folder.Home().string(),
                        "XDG_RUNTIME_DIR=" + folder.Home().string(),
-                       "XDG_CACHE_HOME=" + (folder.Home() / ".cache").string()};
+                       "XDG_CACHE_HOME=" + (folder.Home() / ".cache").string(),
+                       "XDG_CONFIG_HOME=" + (folder.Home() / ".config").string()};
   options.working_dir = folder.Home();
   options.output_file = output;
   return options;

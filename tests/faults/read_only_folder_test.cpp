@@ -1,5 +1,6 @@
 // A folder the clock cannot write: it runs, ends on SIGTERM with status 0 and says nothing,
-// and the settings file it could not replace stays byte for byte as it was.
+// the settings file it could not replace stays byte for byte as it was, and the whole layout is
+// saved in the user's settings folder instead.
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
@@ -73,9 +74,10 @@ TEST_P(ReadOnlyFolder, TheClockRunsAndEndsSilentlyLeavingTheFileAsItWas) {
   ASSERT_TRUE(clock.WaitUntilShown(kStartTimeout)) << clock.Output();
   clock.Signal(SIGTERM);
   EXPECT_EQ(clock.WaitForExit(kExitTimeout), 0) << clock.Output();
-  EXPECT_EQ(clock.Output(), "") << "a failed save is silent";
+  EXPECT_EQ(clock.Output(), "") << "the save went to the user's folder";
   EXPECT_EQ(folder.Settings(), OldSettings());
   EXPECT_EQ(folder.Names(), names);
+  EXPECT_EQ(SettingsFault(folder.UserSettingsFile()), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ReadOnlyFolder, ::testing::Values(&FolderMode, &ReadOnlyMount),

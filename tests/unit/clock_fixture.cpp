@@ -15,8 +15,8 @@ headless::HeadlessWindow& ClockTest::SquareOnScreen() {
   return static_cast<headless::HeadlessWindow&>(clock->background().window());
 }
 
-headless::HeadlessTimer& ClockTest::TickTimer() {
-  return static_cast<headless::HeadlessTimer&>(clock->host().tickTimer());
+headless::HeadlessTimer& ClockTest::SystemTimer() {
+  return static_cast<headless::HeadlessTimer&>(TickTimer().wallClockTimer());
 }
 
 int ClockTest::PositionOf(const headless::HeadlessWindow* window) {
@@ -26,6 +26,6 @@ int ClockTest::PositionOf(const headless::HeadlessWindow* window) {
   return -1;
 }
 
-void ClockTest::Tick() { ASSERT_TRUE(TickTimer().Fire()) << "the clock timer is stopped"; }
+void ClockTest::Tick() { ASSERT_TRUE(SystemTimer().Fire()) << "the clock timer is stopped"; }
 
 }  // namespace quorvel::testing

@@ -22,7 +22,9 @@ class ClockTest : public ::testing::Test {
   CharacterWindow& Character(int position) { return clock->character(position); }
   headless::HeadlessWindow& CharacterOnScreen(int position);
   headless::HeadlessWindow& SquareOnScreen();
-  headless::HeadlessTimer& TickTimer();
+  Timer& TickTimer() { return clock->host().tickTimer(); }
+  // The system timer the clock's ticks come from.
+  headless::HeadlessTimer& SystemTimer();
   // The position of a character window, -1 for none of the eight.
   int PositionOf(const headless::HeadlessWindow* window);
   // Fires one tick of the clock timer; fails the test if the timer is stopped.

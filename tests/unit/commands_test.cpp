@@ -124,18 +124,35 @@ TEST_F(CommandsTest, TheLastTickedCharacterCannotBeHidden) {
   EXPECT_TRUE(clock->menu().BackgroundChecked());
 }
 
-TEST_F(CommandsTest, AllStoredHiddenThenShowingOneNeedsNoCount) {
+TEST_F(CommandsTest, AllStoredHiddenAreAllShownAsTheResetShowsThem) {
   for (int i = 0; i < kCharacterCount; ++i)
     toolkit.SetStored("Display" + std::to_string(i), "FALSE");
+  toolkit.SetStored("DisplayB", "FALSE");
+  toolkit.SetStored("Color3", "65280");
   Start();
   Tick();
-  for (int i = 0; i < kCharacterCount; ++i) EXPECT_FALSE(CharacterOnScreen(i).Visible());
-  toolkit.menuChoices.push_back(kFirstCharacterItem + 6);
-  SquareOnScreen().events().MouseDown(kRightButton, 0, 0, 0);
-  EXPECT_TRUE(Ticked(6));
+  for (int i = 0; i < kCharacterCount; ++i) {
+    EXPECT_TRUE(Character(i).shown) << i;
+    EXPECT_TRUE(Ticked(i)) << i;
+    EXPECT_TRUE(CharacterOnScreen(i).Visible()) << i;
+  }
+  // Only what hid them is mended.
+  EXPECT_EQ(Character(3).style.colour, 65280);
+  EXPECT_FALSE(clock->state().backgroundShown);
+  EXPECT_FALSE(SquareOnScreen().Visible());
+  // And the menu keeps it so.
+  for (int i = 0; i < kCharacterCount - 1; ++i) ChooseDisplay(i);
+  ChooseDisplay(7);
+  EXPECT_TRUE(Ticked(7));
+  EXPECT_EQ(toolkit.messages, std::vector<std::string>{"全てを非表示にすることはできません"});
+}
+
+TEST_F(CommandsTest, OneStoredShownKeepsTheOthersHidden) {
+  for (int i = 0; i < kCharacterCount; ++i)
+    toolkit.SetStored("Display" + std::to_string(i), i == 5 ? "TRUE" : "FALSE");
+  Start();
   Tick();
-  EXPECT_TRUE(CharacterOnScreen(6).Visible());
-  EXPECT_TRUE(toolkit.messages.empty());
+  for (int i = 0; i < kCharacterCount; ++i) EXPECT_EQ(CharacterOnScreen(i).Visible(), i == 5) << i;
 }
 
 // Everything a start without a settings file gives, to compare a reset against.
@@ -295,7 +312,7 @@ TEST_F(CommandsTest, WhatTheExitSavedTheNextStartRestores) {
   next.files = toolkit.files;
   Clock again(next);
   again.Start();
-  static_cast<headless::HeadlessTimer&>(again.host().tickTimer()).Fire();
+  static_cast<headless::HeadlessTimer&>(again.host().tickTimer().wallClockTimer()).Fire();
   EXPECT_EQ(Take(again), before);
 }
 
@@ -350,8 +367,8 @@ TEST_F(CommandsTest, AboutWindowKeepsTheClockRunningAndClosesWithOk) {
   };
   Choose(kAboutItem);
   EXPECT_EQ(caption, "バージョン情報");
-  EXPECT_EQ(labels,
-            (std::vector<std::string>{"Quorvel", "Version 1.0.0", "© 2026 Quorvel developers"}));
+  EXPECT_EQ(labels, (std::vector<std::string>{"Quorvel", "Version " QUORVEL_PROJECT_VERSION,
+                                              "© 2026 Quorvel developers"}));
   EXPECT_TRUE(allInside);
   EXPECT_TRUE(ranWhileOpen);
   EXPECT_TRUE(closedByOk);
@@ -365,6 +382,47 @@ TEST_F(CommandsTest, AboutWindowKeepsTheClockRunningAndClosesWithOk) {
   };
   Choose(kAboutItem);
   EXPECT_TRUE(closedByCloseButton);
+}
+
+// The about window opened from a right click handled inside a tick's refresh (at an event point
+// of a glyph's scan): the refresh beneath it must not stop the clock while it is open.
+TEST_F(CommandsTest, AboutWindowOpenedInsideATicksRefreshKeepsTheClockTicking) {
+  toolkit.glyphs["7"] = {2, 2, {"..", ".#"}};
+  toolkit.glyphs["8"] = {2, 2, {"#.", ".."}};
+  toolkit.glyphs["9"] = {2, 2, {"..", "#."}};
+  Start();
+  const std::size_t printsBefore = toolkit.picture->printed().size();
+  bool opened = false;
+  toolkit.onDoEvents = [&] {
+    if (!opened && toolkit.picture->printed().size() > printsBefore) {
+      opened = true;
+      toolkit.menuChoices.push_back(kAboutItem);
+      CharacterOnScreen(3).events().MouseDown(kRightButton, 0, 0, 0);
+    }
+  };
+  std::vector<std::string> secondsShownWhileOpen;
+  toolkit.whileModal = [&](headless::HeadlessWindow& about) {
+    for (int second : {58, 59}) {
+      toolkit.now.second = second;
+      Tick();
+      secondsShownWhileOpen.push_back(clock->state().shownText[7]);
+    }
+    ASSERT_TRUE(about.PressButton("OK"));
+  };
+  toolkit.now.second = 57;
+  Tick();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(secondsShownWhileOpen, (std::vector<std::string>{"8", "9"}));
+  // The refresh that was suspended beneath the window gave way: 7 does not come back.
+  EXPECT_EQ(clock->state().shownText[7], "9");
+  EXPECT_EQ(toolkit.regions[CharacterOnScreen(7).region()], (Shape{{0, 0, 0, 1}, {0, 1, 1, 2}}));
+  EXPECT_TRUE(TickTimer().Enabled());
+  toolkit.onDoEvents = nullptr;
+  toolkit.now.second = 0;
+  toolkit.now.minute = 35;
+  Tick();
+  EXPECT_EQ(clock->state().shownText[7], "0");
+  EXPECT_EQ(clock->state().shownText[4], "5");
 }
 
 TEST_F(CommandsTest, ExitWithTheAboutWindowOpenUnloadsItFirst) {

@@ -30,7 +30,7 @@ Rect R(int left, int top, int right, int bottom) { return {left, top, right, bot
 const Shape& Rects(const Shape& shape) { return shape; }
 
 Shape Scan(const DrawnImage& image) {
-  return ScanGlyph(image.View(), [] {});
+  return ScanGlyph(image.View(), [] { return true; }).value();
 }
 
 TEST(ScanGlyph, RowGivesOneRectanglePerRunAfterTheZeroWidthFirst) {
@@ -84,15 +84,26 @@ TEST(ScanGlyph, ReadsRowsThroughTheStride) {
   // A 3 x 2 view into a 5-wide buffer: the two pixels past each row are not part of it.
   std::vector<std::uint32_t> buffer = {0xFFFFFF, 0, 0xFFFFFF, 0, 0, 0xFFFFFF, 0xFFFFFF, 0, 0, 0};
   PixelView view{buffer.data(), 3, 2, 5};
-  EXPECT_EQ(Rects(ScanGlyph(view, [] {})),
+  EXPECT_EQ(Rects(ScanGlyph(view, [] { return true; }).value()),
             (std::vector<Rect>{R(0, 0, 0, 1), R(1, 0, 2, 1), R(2, 1, 3, 2)}));
 }
 
 TEST(ScanGlyph, LetsEventsRunOncePerRow) {
   DrawnImage image({"...", "...", "...", "..."});
   int rows = 0;
-  ScanGlyph(image.View(), [&] { ++rows; });
+  ScanGlyph(image.View(), [&] {
+    ++rows;
+    return true;
+  });
   EXPECT_EQ(rows, 4);
+}
+
+TEST(ScanGlyph, StopsWhenTheRowCallbackSaysTheImageChanged) {
+  DrawnImage image({"#..", ".#.", "..#", "..."});
+  int rows = 0;
+  const std::optional<Shape> shape = ScanGlyph(image.View(), [&] { return ++rows < 3; });
+  EXPECT_FALSE(shape.has_value());
+  EXPECT_EQ(rows, 3) << "a row was read after the callback answered false";
 }
 
 }  // namespace
@@ -138,7 +149,7 @@ TEST(ScanGlyph, AgreesWithThePixelByPixelRulesOnRandomImages) {
     }
     const PixelView view{pixels.data(), width, height, stride};
     const Shape expected = PixelByPixel(view);
-    const Shape scanned = ScanGlyph(view, [] {});
+    const Shape scanned = ScanGlyph(view, [] { return true; }).value();
     ASSERT_EQ(scanned, expected) << "round " << round << ", " << width << " x " << height;
   }
 }

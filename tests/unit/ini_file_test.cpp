@@ -140,6 +140,16 @@ TEST_F(ReadProfile, FindsTheStoredValueAsTheWindowsProfileFunctionsDo) {
        "ab"},
       {"capacity zero", "[Setting]\nX0=abc\n", "Setting", "X0", "none", 0, ""},
       {"capacity cuts the fallback too", std::nullopt, "Setting", "X0", "日本", 5, "日"},
+      {"a value ends at its first NUL",
+       std::string("[Setting]\nX0=12\0"
+                   "34\nY0=5\n",
+                   24),
+       "Setting", "X0", "", 511, "12"},
+      {"a value that begins with a NUL is empty",
+       std::string("[Setting]\nX0=\0"
+                   "9\n",
+                   16),
+       "Setting", "X0", "none", 511, ""},
   };
   for (const Case& c : cases) {
     Put(c.file);

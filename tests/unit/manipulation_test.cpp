@@ -133,7 +133,7 @@ TEST_F(ManipulationTest, ClockKeepsTickingDuringADrag) {
   bool ticked = false;
   CharacterOnScreen(5).whileMoving = [&] {
     toolkit.now.second = 7;
-    ticked = TickTimer().Fire();
+    ticked = SystemTimer().Fire();
   };
   CharacterOnScreen(5).events().MouseDown(kLeftButton, 0, 0, 0);
   EXPECT_TRUE(ticked);

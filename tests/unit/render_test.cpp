@@ -1,6 +1,8 @@
 // Rendering: which characters are drawn on a pass, in what order, with which font, into what
 // image, and what shape and colour their windows get.
+#include "clock/context_menu.h"
 #include "clock/refresh.h"
+#include "core/settings_schema.h"
 #include "core/time_text.h"
 
 #include "unit/clock_fixture.h"
@@ -115,14 +117,33 @@ TEST_F(RenderTest, OutsizedGlyphIsScannedOnlyAsFarAsTheWindowReaches) {
   EXPECT_EQ(toolkit.regions[CharacterOnScreen(0).region()], (Shape{{0, 0, 0, 1}, {0, 1, 1, 2}}));
 }
 
-TEST_F(RenderTest, FailedRegionTakesTheShapeAway) {
+TEST_F(RenderTest, FailedRegionKeepsThePreviousShapeAndIsTriedAgain) {
+  toolkit.glyphs["6"] = {2, 2, {"..", ".#"}};
+  toolkit.glyphs["7"] = {2, 2, {"..", "#."}};
+  toolkit.now.second = 56;
+  Start();
+  const RegionHandle before = CharacterOnScreen(7).region();
+  ASSERT_NE(before, 0u);
+  toolkit.regionsFail = true;
+  toolkit.now.second = 57;
+  Tick();
+  EXPECT_EQ(CharacterOnScreen(7).region(), before) << "the window lost its shape";
+  EXPECT_EQ(clock->state().regions[7], before);
+  EXPECT_EQ(toolkit.regions[before], (Shape{{0, 0, 0, 1}, {1, 1, 2, 2}}));
+  toolkit.regionsFail = false;
+  Tick();
+  EXPECT_EQ(toolkit.regions[CharacterOnScreen(7).region()], (Shape{{0, 0, 0, 1}, {0, 1, 1, 2}}));
+  EXPECT_EQ(clock->state().shownText[7], "7");
+}
+
+TEST_F(RenderTest, FailedFirstRegionsLeaveTheWindowsAsTheyWere) {
   toolkit.regionsFail = true;
   Start();
   for (int i = 0; i < kCharacterCount; ++i) {
     EXPECT_EQ(clock->state().regions[i], 0u);
     EXPECT_EQ(CharacterOnScreen(i).region(), 0u);
   }
-  EXPECT_EQ(toolkit.regionsSetOn.size(), 8u);
+  EXPECT_TRUE(toolkit.regionsSetOn.empty());
 }
 
 TEST_F(RenderTest, BackgroundFollowsTheWantedState) {
@@ -159,6 +180,53 @@ TEST_F(RenderTest, RefreshAskedForMidRenderWaitsAndThenRuns) {
   EXPECT_EQ(printsAcrossNestedCall, 0u) << "the nested refresh drew into the picture mid-scan";
   EXPECT_EQ(RenderedSince(regionsBefore), (std::vector<int>{7, 2}));
   EXPECT_EQ(toolkit.regions[CharacterOnScreen(7).region()], (Shape{{0, 0, 0, 1}, {1, 1, 2, 2}}));
+}
+
+// A font chosen or a reset made while character 7 itself is being rendered (at an event point
+// inside its scan) must show at once, not wait for the character's text to change.
+class NestedChangeTest : public RenderTest {
+ protected:
+  void ChangeWhileSevenRenders(const std::function<void()>& change) {
+    toolkit.glyphs["7"] = {2, 2, {"..", ".#"}};
+    toolkit.SetStored("Color7", "65280");
+    Start();
+    const std::size_t regionsBefore = toolkit.regionsSetOn.size();
+    const std::size_t printsBefore = toolkit.picture->printed().size();
+    bool changed = false;
+    toolkit.onDoEvents = [&] {
+      const bool midRender = toolkit.picture->printed().size() > printsBefore &&
+                             toolkit.regionsSetOn.size() == regionsBefore;
+      if (!changed && midRender) {
+        changed = true;
+        change();
+      }
+    };
+    toolkit.now.second = 57;
+    Tick();
+    toolkit.onDoEvents = nullptr;
+    ASSERT_TRUE(changed);
+  }
+};
+
+TEST_F(NestedChangeTest, FontChosenWhileTheCharacterRendersShowsAtOnce) {
+  CharacterStyle chosen = DefaultCharacterSettings(7, 0).style;
+  chosen.face = "Arial";
+  chosen.colour = 0x00FF0000;
+  toolkit.fontAnswers.push_back(chosen);
+  ChangeWhileSevenRenders([&] { CharacterOnScreen(7).events().DblClick(); });
+  EXPECT_EQ(toolkit.picture->printed().back().text, "7");
+  EXPECT_EQ(toolkit.picture->printed().back().font.face, "Arial");
+  EXPECT_EQ(CharacterOnScreen(7).BackColour(), 0x00FF0000);
+  EXPECT_EQ(clock->state().shownText[7], "7");
+  EXPECT_EQ(toolkit.regions[CharacterOnScreen(7).region()], (Shape{{0, 0, 0, 1}, {1, 1, 2, 2}}));
+}
+
+TEST_F(NestedChangeTest, ResetWhileTheCharacterRendersShowsAtOnce) {
+  toolkit.messageAnswers.push_back(MessageAnswer::kYes);
+  toolkit.menuChoices.push_back(kResetItem);
+  ChangeWhileSevenRenders([&] { CharacterOnScreen(0).events().MouseDown(kRightButton, 0, 0, 0); });
+  EXPECT_EQ(CharacterOnScreen(7).BackColour(), 255) << "the default colour of the second ones";
+  EXPECT_EQ(clock->state().shownText[7], "7");
 }
 
 }  // namespace

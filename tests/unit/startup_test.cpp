@@ -53,6 +53,24 @@ TEST_F(ClockTest, BaseXAndSquareFollowTheScreen) {
   EXPECT_EQ(Character(0).window().Left(), 17900 + 165);
 }
 
+// The square grows with the resolution as the characters do: 960 twips a side at any DPI.
+TEST_F(ClockTest, SquareIsNineHundredSixtyTwipsAtEveryResolution) {
+  const struct {
+    int dpi;
+    int pixels;
+  } cases[] = {{96, 64}, {144, 96}, {192, 128}};
+  for (const auto& c : cases) {
+    headless::HeadlessToolkit atDpi;
+    atDpi.twipsPerPixelX = atDpi.twipsPerPixelY = 1440.0f / static_cast<float>(c.dpi);
+    Clock started(atDpi);
+    started.Start();
+    Window& square = started.background().window();
+    EXPECT_EQ(square.Width(), 960) << c.dpi;
+    EXPECT_EQ(square.Height(), 960) << c.dpi;
+    EXPECT_EQ(square.Width() / atDpi.twipsPerPixelX, c.pixels) << c.dpi;
+  }
+}
+
 TEST_F(ClockTest, BaseXRoundsHalfToEven) {
   toolkit.twipsPerPixelX = 12.5f;
   toolkit.screenWidthPixels = 1025;  // 12812.5 - 1300 = 11512.5
@@ -198,12 +216,13 @@ TEST_F(ClockTest, DragSettingIsSavedAndSwitchedOnThenPutBack) {
   EXPECT_EQ(wasOn.dragFullWindows, 1);
 }
 
-TEST_F(ClockTest, UnreadableDragSettingIsSwitchedOffAtExit) {
+TEST_F(ClockTest, UnreadableDragSettingIsLeftAloneAtExit) {
   toolkit.dragFullWindows = 1;
   toolkit.dragFullWindowsReadable = false;
   Start();
   clock->host().QueryUnload();
-  EXPECT_EQ(toolkit.dragFullWindows, 0);
+  EXPECT_EQ(toolkit.dragFullWindows, 1);
+  EXPECT_EQ(toolkit.dragFullWindowsSets, std::vector<std::int32_t>{1}) << "only the start's";
 }
 
 TEST_F(ClockTest, TimerIsStoppedDuringStartAndRunsAfter) {

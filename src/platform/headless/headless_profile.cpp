@@ -38,6 +38,10 @@ std::string HeadlessToolkit::ReadProfileText(const std::string& section, const s
 bool HeadlessToolkit::WriteProfileText(const std::string& section, const std::string& key,
                                        const std::string& value, const std::string& path) {
   profileWrites.push_back(key + "=" + value);
+  if (unwritable.count(path)) {
+    if (held_) heldWriteFailed_ = true;
+    return false;
+  }
   if (held_) {
     held_->push_back({path, section, key, value});
   } else {
@@ -48,13 +52,25 @@ bool HeadlessToolkit::WriteProfileText(const std::string& section, const std::st
 
 void HeadlessToolkit::HoldProfileWrites() {
   if (!held_) held_.emplace();
+  heldWriteFailed_ = false;
 }
 
-void HeadlessToolkit::ReleaseProfileWrites() {
-  if (!held_) return;
+bool HeadlessToolkit::ReleaseProfileWrites() {
+  if (!held_) return true;
   for (const ProfileWrite& write : *held_) Store(write);
   heldWrites.push_back(held_->size());
   held_.reset();
+  return !heldWriteFailed_;
+}
+
+bool HeadlessToolkit::HoldFileForThisProgram(const std::string& path) {
+  filesHeld.push_back(path);
+  return heldElsewhere.count(path) == 0;
+}
+
+bool HeadlessToolkit::MakeFolder(const std::string& path) {
+  madeFolders.push_back(path);
+  return true;
 }
 
 void HeadlessToolkit::Store(const ProfileWrite& write) {

@@ -4,21 +4,26 @@
 
 namespace quorvel::headless {
 
-HeadlessTimer::HeadlessTimer(HeadlessToolkit& toolkit, int intervalMs, bool enabled,
-                             TimerEvents& events)
-    : toolkit_(toolkit), interval_(intervalMs), enabled_(enabled), events_(events) {
+HeadlessTimer::HeadlessTimer(HeadlessToolkit& toolkit, TimerEvents& events)
+    : toolkit_(toolkit), events_(events) {
   ++toolkit_.liveTimers;
+  toolkit_.timer = this;
 }
 
-HeadlessTimer::~HeadlessTimer() { --toolkit_.liveTimers; }
+HeadlessTimer::~HeadlessTimer() {
+  --toolkit_.liveTimers;
+  if (toolkit_.timer == this) toolkit_.timer = nullptr;
+}
 
-void HeadlessTimer::SetEnabled(bool enabled) {
-  if (enabled) ++starts_;
-  enabled_ = enabled;
+void HeadlessTimer::StartAt(WallClockMs due) {
+  running_ = true;
+  due_ = due;
+  ++starts_;
 }
 
 bool HeadlessTimer::Fire() {
-  if (!enabled_) return false;
+  if (!running_) return false;
+  running_ = false;
   events_.Timer();
   return true;
 }

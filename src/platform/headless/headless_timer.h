@@ -1,4 +1,5 @@
-// A timer of the headless toolkit: it never fires by itself; a test fires it.
+// A wall-clock timer of the headless toolkit: it never fires by itself; a test fires it, and
+// moves the toolkit's wall clock to its due instant first where the time matters.
 #pragma once
 
 #include "platform/platform.h"
@@ -7,25 +8,26 @@ namespace quorvel::headless {
 
 class HeadlessToolkit;
 
-class HeadlessTimer : public Timer {
+class HeadlessTimer : public WallClockTimer {
  public:
-  HeadlessTimer(HeadlessToolkit& toolkit, int intervalMs, bool enabled, TimerEvents& events);
+  HeadlessTimer(HeadlessToolkit& toolkit, TimerEvents& events);
   ~HeadlessTimer() override;
-  bool Enabled() const override { return enabled_; }
-  void SetEnabled(bool enabled) override;
+  void StartAt(WallClockMs due) override;
+  void Stop() override { running_ = false; }
 
-  // Delivers one tick if the timer runs; false when it is stopped.
+  // Delivers the tick if the timer runs; false when it is stopped. It runs once per start.
   bool Fire();
-  // The interval it was made with, in milliseconds.
-  int interval() const { return interval_; }
-  // How often the timer was started (set enabled) so far.
+  bool running() const { return running_; }
+  // The instant the last start aimed at.
+  WallClockMs due() const { return due_; }
+  // How often the timer was started so far.
   int starts() const { return starts_; }
 
  private:
   HeadlessToolkit& toolkit_;
-  const int interval_;
-  bool enabled_;
   TimerEvents& events_;
+  bool running_ = false;
+  WallClockMs due_ = 0;
   int starts_ = 0;
 };
 

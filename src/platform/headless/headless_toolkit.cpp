@@ -19,9 +19,17 @@ void HeadlessToolkit::AddControls(Window& dialog, const std::vector<DialogContro
   static_cast<HeadlessWindow&>(dialog).AddControls(controls);
 }
 
-std::unique_ptr<Timer> HeadlessToolkit::NewTimer(int intervalMs, bool enabled,
-                                                 TimerEvents& events) {
-  return std::make_unique<HeadlessTimer>(*this, intervalMs, enabled, events);
+std::unique_ptr<WallClockTimer> HeadlessToolkit::NewWallClockTimer(TimerEvents& events) {
+  return std::make_unique<HeadlessTimer>(*this, events);
+}
+
+void HeadlessToolkit::SetWallClock(WallClockMs instant, int utcOffsetSeconds) {
+  constexpr WallClockMs kDayMs = 24 * 3600 * 1000;
+  wallClock = instant;
+  WallClockMs ofDay = (instant + WallClockMs{utcOffsetSeconds} * 1000) % kDayMs;
+  if (ofDay < 0) ofDay += kDayMs;
+  const int seconds = static_cast<int>(ofDay / 1000);
+  now = {seconds / 3600, seconds / 60 % 60, seconds % 60};
 }
 
 std::unique_ptr<PictureBox> HeadlessToolkit::NewPictureBox() {
@@ -94,6 +102,17 @@ void HeadlessToolkit::Unstack(const HeadlessWindow* window) {
 void HeadlessToolkit::Forget(const HeadlessWindow* window) {
   Unstack(window);
   windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
+}
+
+std::vector<TwipsRect> HeadlessToolkit::Screens() const {
+  std::vector<PixelRect> pixels = screens;
+  if (pixels.empty()) pixels.push_back({0, 0, screenWidthPixels, screenHeightPixels});
+  std::vector<TwipsRect> twips;
+  for (const PixelRect& r : pixels) {
+    twips.push_back({r.left * twipsPerPixelX, r.top * twipsPerPixelY, r.right * twipsPerPixelX,
+                     r.bottom * twipsPerPixelY});
+  }
+  return twips;
 }
 
 }  // namespace quorvel::headless

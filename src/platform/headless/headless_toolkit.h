@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,18 +51,20 @@ class HeadlessToolkit : public Toolkit {
 
   std::unique_ptr<Window> NewWindow(const WindowOptions& options, WindowEvents& events) override;
   void AddControls(Window& dialog, const std::vector<DialogControl>& controls) override;
-  std::unique_ptr<Timer> NewTimer(int intervalMs, bool enabled, TimerEvents& events) override;
+  std::unique_ptr<WallClockTimer> NewWallClockTimer(TimerEvents& events) override;
   std::unique_ptr<PictureBox> NewPictureBox() override;
   std::unique_ptr<PopupMenu> NewPopupMenu(const std::vector<MenuEntry>& entries) override;
   RegionHandle CreateRegion(const Shape& shape) override;
   void DoEvents() override;
   float ScreenWidth() const override { return screenWidthPixels * twipsPerPixelX; }
+  std::vector<TwipsRect> Screens() const override;
   float TwipsPerPixelX() const override { return twipsPerPixelX; }
   float TwipsPerPixelY() const override { return twipsPerPixelY; }
   std::string AppFolder() const override { return appFolder; }
   char PathSeparator() const override { return '\\'; }
   std::string AppTitle() const override { return "Quorvel"; }
   LocalTime Now() const override { return now; }
+  WallClockMs WallClock() const override { return wallClock; }
   std::string TimeSeparator() const override { return timeSeparator; }
   std::string ReadProfileText(const std::string& section, const std::string& key,
                               const std::string& fallback, std::size_t capacity,
@@ -69,7 +72,15 @@ class HeadlessToolkit : public Toolkit {
   bool WriteProfileText(const std::string& section, const std::string& key,
                         const std::string& value, const std::string& path) override;
   void HoldProfileWrites() override;
-  void ReleaseProfileWrites() override;
+  bool ReleaseProfileWrites() override;
+  std::string UserSettingsFolder() const override { return userFolder; }
+  bool FileExists(const std::string& path) const override { return files.count(path) > 0; }
+  bool ProfileWritable(const std::string& path) const override {
+    return unwritable.count(path) == 0;
+  }
+  bool MakeFolder(const std::string& path) override;
+  void TellStarter(const std::string& line) override { starterLines.push_back(line); }
+  bool HoldFileForThisProgram(const std::string& path) override;
   std::optional<std::int32_t> DragFullWindows() override;
   void SetDragFullWindows(std::int32_t on) override;
   MessageAnswer ShowMessageBox(const std::string& text, MessageButtons buttons) override;
@@ -82,10 +93,17 @@ class HeadlessToolkit : public Toolkit {
 
   // --- what a test sets ---
   int screenWidthPixels = 1024;
+  int screenHeightPixels = 768;
+  // The screens in pixels, the primary first; none set: the one of the size above.
+  std::vector<PixelRect> screens;
   float twipsPerPixelX = 15;
   float twipsPerPixelY = 15;
   std::string appFolder = "C:\\Program Files\\Quorvel";
+  // Now and WallClock are set on their own; SetWallClock sets both as one instant.
   LocalTime now{12, 34, 56};
+  WallClockMs wallClock = (12 * 3600 + 34 * 60 + 56) * 1000;
+  // The instant, and the local time it is where local time is UTC + `utcOffsetSeconds`.
+  void SetWallClock(WallClockMs instant, int utcOffsetSeconds = 0);
   std::string timeSeparator = ":";
   std::map<std::string, Glyph> glyphs;  // by text; others get a small default glyph
   std::function<void()> onDoEvents;     // runs inside every DoEvents
@@ -101,6 +119,11 @@ class HeadlessToolkit : public Toolkit {
   // The settings section of the program's own file, beside it in the application folder.
   Section& StoredSettings();
   void SetStored(const std::string& key, const std::string& value);
+  std::string userFolder;  // the user's own settings folder; none when empty
+  // Files (by path) whose writes fail; ProfileWritable says so of them beforehand.
+  std::set<std::string, CaselessLess> unwritable;
+  // Files another running program holds.
+  std::set<std::string, CaselessLess> heldElsewhere;
 
   // Scripted answers, taken in order. Once one runs out: the menu is dismissed, a message box
   // answers OK or No, the font and colour dialogs are cancelled.
@@ -120,6 +143,9 @@ class HeadlessToolkit : public Toolkit {
   // in one order.
   std::vector<std::string> journal;
   std::vector<std::size_t> heldWrites;  // how many writes each release let through at once
+  std::vector<std::string> madeFolders;
+  std::vector<std::string> starterLines;  // what TellStarter was given
+  std::vector<std::string> filesHeld;     // what HoldFileForThisProgram was asked for
   std::vector<std::string> messages;
   std::vector<FontDialogRequest> fontRequests;
   std::vector<std::pair<Colour, std::vector<Colour>>> colourRequests;
@@ -135,6 +161,7 @@ class HeadlessToolkit : public Toolkit {
   int livePictureBoxes = 0;
   int liveMenus = 0;
   HeadlessPictureBox* picture = nullptr;  // the last picture box made
+  HeadlessTimer* timer = nullptr;         // the last timer made, while it lives
 
   // --- what the headless windows report ---
   void Raise(const HeadlessWindow* window);    // to the front of the z-order
@@ -151,6 +178,7 @@ class HeadlessToolkit : public Toolkit {
 
   RegionHandle nextRegion_ = 1;
   std::optional<std::vector<ProfileWrite>> held_;  // while writes are held
+  bool heldWriteFailed_ = false;
 };
 
 }  // namespace quorvel::headless

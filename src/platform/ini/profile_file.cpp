@@ -117,7 +117,9 @@ std::string ProfileFiles::Read(const std::string& section, const std::string& ke
     const FileContent file = ReadFile(path);
     if (file.status == FileContent::kRead) value = FindValue(file.text, section, key);
   }
-  const std::string_view text = value ? std::string_view(*value) : WithoutTrailingBlanks(fallback);
+  std::string_view text = value ? std::string_view(*value) : WithoutTrailingBlanks(fallback);
+  // The Windows profile functions copy a C string: a value ends at its first NUL.
+  text = text.substr(0, text.find('\0'));
   return std::string(CutUtf8(text, capacity - 1));
 }
 

@@ -1,22 +1,30 @@
-// The clock's timer on a QTimer.
+// The clock's wall-clock timer on a timerfd, watched by the Qt event loop.
 #pragma once
 
-#include <QTimer>
+#include <QSocketNotifier>
+#include <memory>
 
 #include "platform/platform.h"
 
 namespace quorvel::qt {
 
-class QtTimer : public Timer {
+class QtTimer : public WallClockTimer {
  public:
-  QtTimer(int intervalMs, bool enabled, TimerEvents& events);
+  explicit QtTimer(TimerEvents& events);
+  ~QtTimer() override;
+  QtTimer(const QtTimer&) = delete;
+  QtTimer& operator=(const QtTimer&) = delete;
 
-  bool Enabled() const override { return enabled_; }
-  void SetEnabled(bool enabled) override;
+  void StartAt(WallClockMs due) override;
+  void Stop() override;
 
  private:
-  bool enabled_ = false;
-  QTimer timer_;
+  void Expired();
+
+  TimerEvents& events_;
+  int fd_ = -1;
+  bool running_ = false;
+  std::unique_ptr<QSocketNotifier> notifier_;
 };
 
 }  // namespace quorvel::qt

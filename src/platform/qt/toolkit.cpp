@@ -13,6 +13,7 @@
 
 #include "platform/qt/picture_box.h"
 #include "platform/qt/popup_menu.h"
+#include "platform/qt/screens.h"
 #include "platform/qt/timer.h"
 #include "platform/qt/window.h"
 
@@ -55,7 +56,15 @@ QtToolkit::~QtToolkit() {
 
 std::unique_ptr<Window> QtToolkit::NewWindow(const WindowOptions& options, WindowEvents& events) {
   auto window = std::make_unique<QtWindow>(metrics_, regions_, options, events);
-  if (options.kind == WindowKind::kMain) main_ = window->widget();
+  switch (options.kind) {
+    case WindowKind::kMain:
+      main_ = window->widget();
+      ReportScreenChanges(main_, events);
+      break;
+    case WindowKind::kCharacter:
+    case WindowKind::kBackground: clockWidgets_.emplace_back(window->widget()); break;
+    case WindowKind::kDialog: KeepAboveClock(*window->widget(), clockWidgets_); break;
+  }
   return window;
 }
 
@@ -63,8 +72,8 @@ void QtToolkit::AddControls(Window& dialog, const std::vector<DialogControl>& co
   static_cast<QtWindow&>(dialog).AddControls(controls);
 }
 
-std::unique_ptr<Timer> QtToolkit::NewTimer(int intervalMs, bool enabled, TimerEvents& events) {
-  return std::make_unique<QtTimer>(intervalMs, enabled, events);
+std::unique_ptr<WallClockTimer> QtToolkit::NewWallClockTimer(TimerEvents& events) {
+  return std::make_unique<QtTimer>(events);
 }
 
 std::unique_ptr<PictureBox> QtToolkit::NewPictureBox() {
@@ -92,6 +101,8 @@ float QtToolkit::ScreenWidth() const {
   return screen ? static_cast<float>(screen->geometry().width()) * metrics_.twipsPerPixelX : 0;
 }
 
+std::vector<TwipsRect> QtToolkit::Screens() const { return ScreenAreas(metrics_); }
+
 std::string QtToolkit::AppFolder() const {
   return QCoreApplication::applicationDirPath().toStdString();
 }
@@ -105,6 +116,12 @@ LocalTime QtToolkit::Now() const {
   return {local.tm_hour, local.tm_min, local.tm_sec};
 }
 
+WallClockMs QtToolkit::WallClock() const {
+  std::timespec now{};
+  if (clock_gettime(CLOCK_REALTIME, &now) != 0) return 0;
+  return WallClockMs{now.tv_sec} * 1000 + now.tv_nsec / 1000000;
+}
+
 std::string QtToolkit::ReadProfileText(const std::string& section, const std::string& key,
                                        const std::string& fallback, std::size_t capacity,
                                        const std::string& path) {
@@ -113,7 +130,9 @@ std::string QtToolkit::ReadProfileText(const std::string& section, const std::st
 
 bool QtToolkit::WriteProfileText(const std::string& section, const std::string& key,
                                  const std::string& value, const std::string& path) {
-  return profile_.Write(section, key, value, path);
+  const bool written = profile_.Write(section, key, value, path);
+  if (!written) heldWriteFailed_ = true;
+  return written;
 }
 
 std::optional<std::int32_t> QtToolkit::DragFullWindows() { return std::nullopt; }
@@ -126,7 +145,8 @@ void QtToolkit::EndSession() {
 }
 
 void QtToolkit::EndProgram() {
-  // Every settings write is already on disk: nothing is left to wind down.
+  // Every settings write is already on disk: only the hold on the settings file is let go.
+  fileHold_.reset();
   std::fflush(nullptr);
   std::_Exit(0);
 }

@@ -4,17 +4,21 @@
 // managed windows), the timer, the picture box on a QImage, the context menu, message boxes, a
 // font dialog with colour and a colour dialog with custom colours, the about window's controls,
 // the profile functions on our own INI code (UTF-8, replaced atomically, held writes put in
-// place together), the local time and the locale's time separator, and the end of the program
-// on SIGTERM, SIGINT, SIGHUP or the end of the desktop session.
+// place together), the XDG settings folder and a lock beside the settings file (QLockFile), the
+// local time and the locale's time separator, and the end of the program on SIGTERM, SIGINT,
+// SIGHUP or the end of the desktop session.
 // Leaves out: the system "show window contents while dragging" setting (Linux has none: it reads
 // as none and setting it does nothing).
 #pragma once
 
+#include <QLockFile>
 #include <QPointer>
+#include <memory>
 
 #include "platform/event_looks.h"
 #include "platform/ini/profile_file.h"
 #include "platform/platform.h"
+#include "platform/qt/above_clock.h"
 #include "platform/qt/regions.h"
 #include "platform/qt/session_end.h"
 #include "platform/qt/units.h"
@@ -32,26 +36,34 @@ class QtToolkit : public Toolkit {
 
   std::unique_ptr<Window> NewWindow(const WindowOptions& options, WindowEvents& events) override;
   void AddControls(Window& dialog, const std::vector<DialogControl>& controls) override;
-  std::unique_ptr<Timer> NewTimer(int intervalMs, bool enabled, TimerEvents& events) override;
+  std::unique_ptr<WallClockTimer> NewWallClockTimer(TimerEvents& events) override;
   std::unique_ptr<PictureBox> NewPictureBox() override;
   std::unique_ptr<PopupMenu> NewPopupMenu(const std::vector<MenuEntry>& entries) override;
   RegionHandle CreateRegion(const Shape& shape) override;
   void DoEvents() override;
   float ScreenWidth() const override;
+  std::vector<TwipsRect> Screens() const override;
   float TwipsPerPixelX() const override { return metrics_.twipsPerPixelX; }
   float TwipsPerPixelY() const override { return metrics_.twipsPerPixelY; }
   std::string AppFolder() const override;
   char PathSeparator() const override { return '/'; }
   std::string AppTitle() const override { return "Quorvel"; }
   LocalTime Now() const override;
+  WallClockMs WallClock() const override;
   std::string TimeSeparator() const override { return timeSeparator_; }
   std::string ReadProfileText(const std::string& section, const std::string& key,
                               const std::string& fallback, std::size_t capacity,
                               const std::string& path) override;
   bool WriteProfileText(const std::string& section, const std::string& key,
                         const std::string& value, const std::string& path) override;
-  void HoldProfileWrites() override { profile_.Hold(); }
-  void ReleaseProfileWrites() override { profile_.Release(); }
+  void HoldProfileWrites() override;
+  bool ReleaseProfileWrites() override;
+  std::string UserSettingsFolder() const override;
+  bool FileExists(const std::string& path) const override;
+  bool ProfileWritable(const std::string& path) const override;
+  bool MakeFolder(const std::string& path) override;
+  void TellStarter(const std::string& line) override;
+  bool HoldFileForThisProgram(const std::string& path) override;
   std::optional<std::int32_t> DragFullWindows() override;
   void SetDragFullWindows(std::int32_t on) override;
   MessageAnswer ShowMessageBox(const std::string& text, MessageButtons buttons) override;
@@ -72,8 +84,12 @@ class QtToolkit : public Toolkit {
   EventLooks looks_;
   RegionTable regions_;
   QPointer<WindowWidget> main_;
+  // The characters and the square, which every dialog stands above.
+  ClockWidgets clockWidgets_;
   SessionEnd sessionEnd_;
   ini::ProfileFiles profile_;
+  bool heldWriteFailed_ = false;
+  std::unique_ptr<QLockFile> fileHold_;  // let go in EndProgram, which runs no destructor
 };
 
 }  // namespace quorvel::qt

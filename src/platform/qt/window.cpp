@@ -119,7 +119,10 @@ bool QtWindow::SetRegion(RegionHandle region, bool /*redraw*/) {
   widget_->winId();  // a window not yet shown has no native window before this
   QWindow* native = widget_->windowHandle();
   if (!native) return false;
-  native->setMask(*shape);
+  // NOTE: Qt takes an empty mask for no mask at all, which shows the whole window. A shape of
+  // one pixel beside the window shows nothing and takes no clicks, as the server clips a
+  // window's shape to the window.
+  native->setMask(shape->isEmpty() ? QRegion(-1, -1, 1, 1) : *shape);
   SendQueuedRequests();
   return true;
 }

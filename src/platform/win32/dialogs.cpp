@@ -22,7 +22,7 @@ HWND OwnerOf(Window* owner) { return owner ? static_cast<Win32Window*>(owner)->h
 MessageAnswer Win32Toolkit::ShowMessageBox(const std::string& text, MessageButtons buttons) {
   const UINT style = buttons == MessageButtons::kYesNo ? MB_YESNO | MB_DEFBUTTON1 : MB_OK;
   const int answer = MessageBoxW(nullptr, Widen(text).c_str(), Widen(AppTitle()).c_str(),
-                                 style | MB_TASKMODAL | MB_SETFOREGROUND);
+                                 style | MB_TASKMODAL | MB_SETFOREGROUND | MB_TOPMOST);
   NoteOwnMessages();
   // A box that could not be shown answers neither yes nor no.
   switch (answer) {

@@ -1,31 +1,40 @@
-// The clock's timer: a WM_TIMER on a message-only window of the backend.
+// The clock's wall-clock timer: a waitable timer the main message loop waits on, with a
+// WM_TIMER on the backend's message-only window behind it for the loops the system runs.
 #pragma once
 
 #include <windows.h>
 
+#include <vector>
+
 #include "platform/platform.h"
+#include "platform/win32/handles.h"
 
 namespace quorvel::win32 {
 
-class Win32Timer : public Timer {
+class Win32Timer : public WallClockTimer {
  public:
-  Win32Timer(HWND host, int intervalMs, bool enabled, TimerEvents& events);
+  // Adds itself to `live` for as long as it lives.
+  Win32Timer(HWND host, std::vector<Win32Timer*>& live, TimerEvents& events);
   ~Win32Timer() override;
   Win32Timer(const Win32Timer&) = delete;
   Win32Timer& operator=(const Win32Timer&) = delete;
 
-  bool Enabled() const override { return enabled_; }
-  void SetEnabled(bool enabled) override;
+  void StartAt(WallClockMs due) override;
+  void Stop() override;
 
-  // The host window's WM_TIMER with this timer's id lands here.
-  void Fire();
+  // Signalled when the timer is due; the main loop waits on it.
+  HANDLE handle() const { return waitable_.get(); }
+  // The timer is due: its handle was signalled, or the host window's WM_TIMER with this id
+  // came.
+  void Expired();
   UINT_PTR id() const { return reinterpret_cast<UINT_PTR>(this); }
 
  private:
   HWND host_;
-  const int interval_;  // milliseconds, fixed at creation
-  bool enabled_ = false;
+  std::vector<Win32Timer*>& live_;
   TimerEvents& events_;
+  UniqueHandle<HANDLE, CloseHandle> waitable_;
+  bool running_ = false;
 };
 
 }  // namespace quorvel::win32

@@ -10,6 +10,7 @@
 #include "platform/win32/picture_box.h"
 #include "platform/win32/popup_menu.h"
 #include "platform/win32/queue_looks.h"
+#include "platform/win32/system_time.h"
 #include "platform/win32/text.h"
 #include "platform/win32/timer.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 constexpr float kTwipsPerInch = 1440;
 
+// The system DPI, which a system-aware process sees unchanged until it ends: read once.
 Metrics ScreenMetrics(HINSTANCE instance) {
   WindowDC screen(nullptr);
   const int dpiX = std::max(1, GetDeviceCaps(screen.get(), LOGPIXELSX));
@@ -37,9 +39,13 @@ Win32Toolkit::Win32Toolkit(HINSTANCE instance) : metrics_(ScreenMetrics(instance
   RegisterClassExW(&wc);
   timerHost_ = CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                instance, nullptr);
+  // A message-only window can own nothing: the dialogs' owner is a hidden top-level one.
+  dialogOwner_ = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0,
+                                 nullptr, nullptr, instance, nullptr);
 }
 
 Win32Toolkit::~Win32Toolkit() {
+  if (dialogOwner_) DestroyWindow(dialogOwner_);
   if (timerHost_) DestroyWindow(timerHost_);
 }
 
@@ -47,32 +53,51 @@ LRESULT CALLBACK Win32Toolkit::TimerHostProcedure(HWND hwnd, UINT message, WPARA
                                                   LPARAM lParam) {
   if (message == WM_TIMER) {
     // Timer ids are the timers' own addresses.
-    if (auto* timer = reinterpret_cast<Win32Timer*>(wParam)) timer->Fire();
+    if (auto* timer = reinterpret_cast<Win32Timer*>(wParam)) timer->Expired();
     return 0;
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 int Win32Toolkit::RunMessageLoop() {
-  MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
+  std::vector<HANDLE> handles;
+  std::vector<Win32Timer*> waited;
+  for (;;) {
+    handles.clear();
+    waited.clear();
+    for (Win32Timer* timer : timers_) {
+      if (!timer->handle()) continue;  // its WM_TIMER alone drives it
+      handles.push_back(timer->handle());
+      waited.push_back(timer);
+    }
+    const DWORD count = static_cast<DWORD>(handles.size());
+    const DWORD woke = MsgWaitForMultipleObjectsEx(count, handles.data(), INFINITE, QS_ALLINPUT,
+                                                   MWMO_INPUTAVAILABLE);
+    if (woke >= WAIT_OBJECT_0 && woke < WAIT_OBJECT_0 + count) {
+      waited[woke - WAIT_OBJECT_0]->Expired();
+      continue;
+    }
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) return static_cast<int>(msg.wParam);
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
   }
-  return static_cast<int>(msg.wParam);
 }
 
 std::unique_ptr<Window> Win32Toolkit::NewWindow(const WindowOptions& options,
                                                 WindowEvents& events) {
-  return std::make_unique<Win32Window>(metrics_, options, events);
+  return std::make_unique<Win32Window>(
+      metrics_, options, events, options.kind == WindowKind::kDialog ? dialogOwner_ : nullptr);
 }
 
 void Win32Toolkit::AddControls(Window& dialog, const std::vector<DialogControl>& controls) {
   static_cast<Win32Window&>(dialog).AddControls(controls);
 }
 
-std::unique_ptr<Timer> Win32Toolkit::NewTimer(int intervalMs, bool enabled, TimerEvents& events) {
-  return std::make_unique<Win32Timer>(timerHost_, intervalMs, enabled, events);
+std::unique_ptr<WallClockTimer> Win32Toolkit::NewWallClockTimer(TimerEvents& events) {
+  return std::make_unique<Win32Timer>(timerHost_, timers_, events);
 }
 
 std::unique_ptr<PictureBox> Win32Toolkit::NewPictureBox() {
@@ -135,6 +160,34 @@ float Win32Toolkit::ScreenWidth() const {
   return static_cast<float>(GetSystemMetrics(SM_CXSCREEN)) * metrics_.twipsPerPixelX;
 }
 
+std::vector<TwipsRect> Win32Toolkit::Screens() const {
+  struct Found {
+    std::vector<RECT> rects;
+  } found;
+  EnumDisplayMonitors(
+      nullptr, nullptr,
+      [](HMONITOR monitor, HDC, LPRECT, LPARAM data) -> BOOL {
+        MONITORINFO info{};
+        info.cbSize = sizeof info;
+        if (!GetMonitorInfoW(monitor, &info)) return TRUE;
+        auto& rects = reinterpret_cast<Found*>(data)->rects;
+        // The primary one first.
+        if (info.dwFlags & MONITORINFOF_PRIMARY) {
+          rects.insert(rects.begin(), info.rcMonitor);
+        } else {
+          rects.push_back(info.rcMonitor);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  std::vector<TwipsRect> screens;
+  for (const RECT& r : found.rects) {
+    screens.push_back({r.left * metrics_.twipsPerPixelX, r.top * metrics_.twipsPerPixelY,
+                       r.right * metrics_.twipsPerPixelX, r.bottom * metrics_.twipsPerPixelY});
+  }
+  return screens;
+}
+
 std::string Win32Toolkit::AppFolder() const {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
@@ -151,11 +204,13 @@ std::string Win32Toolkit::AppFolder() const {
   return Narrow(folder);
 }
 
+// From the same precise reading as WallClock, so a tick aimed at a new second reads it.
 LocalTime Win32Toolkit::Now() const {
-  SYSTEMTIME time;
-  GetLocalTime(&time);
+  const SYSTEMTIME time = LocalTimeAt(SystemTimeNow());
   return {time.wHour, time.wMinute, time.wSecond};
 }
+
+WallClockMs Win32Toolkit::WallClock() const { return ToWallClockMs(SystemTimeNow()); }
 
 std::string Win32Toolkit::TimeSeparator() const {
   wchar_t separator[8] = {};
@@ -177,8 +232,11 @@ std::string Win32Toolkit::ReadProfileText(const std::string& section, const std:
 
 bool Win32Toolkit::WriteProfileText(const std::string& section, const std::string& key,
                                     const std::string& value, const std::string& path) {
-  return WritePrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(),
-                                    Widen(value).c_str(), Widen(path).c_str()) != FALSE;
+  const bool written =
+      WritePrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), Widen(value).c_str(),
+                                 Widen(path).c_str()) != FALSE;
+  if (!written) heldWriteFailed_ = true;
+  return written;
 }
 
 std::optional<std::int32_t> Win32Toolkit::DragFullWindows() {

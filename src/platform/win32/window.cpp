@@ -39,10 +39,11 @@ DWORD Style(WindowKind kind) {
   return WS_POPUP;
 }
 
-// Tool windows keep the clock's windows out of the taskbar; the about dialog has the modal frame
-// instead, as a tool window's small caption does not suit it.
+// Tool windows keep the clock's windows out of the taskbar. A dialog has the modal frame as
+// well, and stands in the topmost band so the topmost characters never cover it.
 DWORD ExtendedStyle(WindowKind kind) {
-  return kind == WindowKind::kDialog ? WS_EX_DLGMODALFRAME : WS_EX_TOOLWINDOW;
+  return kind == WindowKind::kDialog ? WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME | WS_EX_TOPMOST
+                                     : WS_EX_TOOLWINDOW;
 }
 
 void RegisterClassOnce(HINSTANCE instance, WindowKind kind, WNDPROC procedure) {
@@ -87,7 +88,8 @@ int Modifiers(WPARAM wParam) {
 
 }  // namespace
 
-Win32Window::Win32Window(const Metrics& metrics, const WindowOptions& options, WindowEvents& events)
+Win32Window::Win32Window(const Metrics& metrics, const WindowOptions& options, WindowEvents& events,
+                         HWND owner)
     : PlacedWindow(metrics.twipsPerPixelX, metrics.twipsPerPixelY, options.width, options.height),
       metrics_(metrics),
       events_(events),
@@ -100,7 +102,7 @@ Win32Window::Win32Window(const Metrics& metrics, const WindowOptions& options, W
   }
   hwnd_ = CreateWindowExW(ExtendedStyle(options.kind), ClassName(options.kind),
                           Widen(options.caption).c_str(), Style(options.kind), 0, 0,
-                          frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                          frame.right - frame.left, frame.bottom - frame.top, owner, nullptr,
                           metrics_.instance, this);
   NoteOwnMessages();
 }
@@ -346,6 +348,14 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) events_.ButtonClick(LOWORD(wParam));
       return 0;
+    // NOTE: no WM_DPICHANGED: Windows sends it only to per-monitor-aware windows, and the
+    // manifest makes the clock system-aware.
+    case WM_DISPLAYCHANGE:
+      events_.ScreensChanged();
+      return DefWindowProcW(hwnd_, message, wParam, lParam);
+    case WM_SETTINGCHANGE:
+      if (wParam == SPI_SETWORKAREA) events_.ScreensChanged();
+      return DefWindowProcW(hwnd_, message, wParam, lParam);
     case WM_CLOSE: events_.CloseRequested(UnloadReason::kSystemClose); return 0;
     case WM_ENDSESSION:
       // The session ends once this returns: the clock saves and ends first.

@@ -20,7 +20,9 @@ struct Metrics {
 
 class Win32Window : public PlacedWindow {
  public:
-  Win32Window(const Metrics& metrics, const WindowOptions& options, WindowEvents& events);
+  // An owned window gets no taskbar button and stands above its owner.
+  Win32Window(const Metrics& metrics, const WindowOptions& options, WindowEvents& events,
+              HWND owner = nullptr);
   ~Win32Window() override;
 
   Colour BackColour() const override { return backColour_; }

@@ -1,4 +1,9 @@
-"""Regenerate quorvel.ico: a 32x32, 16-colour clock face.
+"""Regenerate quorvel.ico: a clock face at 16, 32, 48 and 256 px.
+
+The 32 x 32 image is the hand-tuned 16-colour picture that the about window shows; the others
+are the same face drawn smoothly in 32-bit colour with alpha (the 256 px one as PNG, as Windows
+expects for that size). With a folder as argument, the face is also written there as PNGs for
+the freedesktop icon theme (16 to 256 px).
 
 Standard library only, so the icon can be rebuilt on any machine with python3.
 Run it as "python3 make_icon.py" from anywhere; the icon is written next to it.
@@ -6,6 +11,8 @@ Run it as "python3 make_icon.py" from anywhere; the icon is written next to it.
 import math
 import os
 import struct
+import sys
+import zlib
 
 SIZE = 32
 
@@ -93,7 +100,7 @@ def pixel(x, y):
     return WHITE
 
 
-def build_ico():
+def build_16_colour_image():
     img = [[MINOR_TICKS[(x, y)] if (x, y) in MINOR_TICKS else pixel(x, y) for x in range(SIZE)]
            for y in range(SIZE)]
 
@@ -117,17 +124,113 @@ def build_ico():
     # Height is doubled because the DIB holds the XOR image and the AND mask.
     header = struct.pack("<IiiHHIIiiII", 40, SIZE, SIZE * 2, 1, 4, 0,
                          len(xor_data) + len(and_data), 0, 0, 0, 0)
-    image = header + palette + xor_data + and_data
+    return header + palette + xor_data + and_data
 
-    icondir = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", SIZE, SIZE, 16, 0, 1, 4, len(image), 6 + 16)
-    return icondir + entry + image
+
+SMOOTH_SUB = 8   # supersampling per axis for the 32-bit images
+
+
+def face_colour(px, py):
+    """Palette index of the face at point (px, py) in 32 px units, or None outside it."""
+    r = math.hypot(px - CENTRE, py - CENTRE)
+    if r > OUTER_R:
+        return None
+    if r > RIM_R:
+        return BLUE
+    if r <= CAP_R:
+        return BLACK
+    for (ax, ay), (bx, by), hw, colour, _ in reversed(STROKES):
+        if seg_dist(px, py, ax, ay, bx, by) <= hw:
+            return colour
+    for (tx, ty), colour in MINOR_TICKS.items():
+        if abs(px - tx) <= 0.5 and abs(py - ty) <= 0.5:
+            return colour
+    return WHITE
+
+
+def smooth_pixels(size):
+    """Rows of (R, G, B, A), top row first, of the face drawn at size x size pixels."""
+    scale = SIZE / size
+    n = SMOOTH_SUB * SMOOTH_SUB
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            total = [0, 0, 0]
+            covered = 0
+            for sy in range(SMOOTH_SUB):
+                for sx in range(SMOOTH_SUB):
+                    px = (x + (sx + 0.5) / SMOOTH_SUB) * scale - 0.5
+                    py = (y + (sy + 0.5) / SMOOTH_SUB) * scale - 0.5
+                    index = face_colour(px, py)
+                    if index is None:
+                        continue
+                    covered += 1
+                    for c in range(3):
+                        total[c] += PALETTE[index][c]
+            if covered:
+                row.append(tuple(round(t / covered) for t in total) + (round(255 * covered / n),))
+            else:
+                row.append((0, 0, 0, 0))
+        rows.append(row)
+    return rows
+
+
+def build_32_bit_image(size):
+    """A BGRA DIB with its (all-clear) AND mask; alpha does the masking."""
+    rows = smooth_pixels(size)
+    xor_data = b"".join(bytes(c for r, g, b, a in row for c in (b, g, r, a))
+                        for row in reversed(rows))
+    mask_row = b"\0" * (((size + 31) // 32) * 4)
+    and_data = mask_row * size
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0,
+                         len(xor_data) + len(and_data), 0, 0, 0, 0)
+    return header + xor_data + and_data
+
+
+def build_png(size):
+    rows = smooth_pixels(size)
+    raw = b"".join(b"\0" + bytes(c for pixel in row for c in pixel) for row in rows)
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    return (b"\x89PNG\r\n\x1a\n" +
+            chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def build_ico():
+    # (size, colour count, bits per pixel, image), smallest first.
+    images = [(16, 0, 32, build_32_bit_image(16)),
+              (SIZE, 16, 4, build_16_colour_image()),
+              (48, 0, 32, build_32_bit_image(48)),
+              (256, 0, 32, build_png(256))]
+    icondir = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    entries, data = b"", b""
+    for size, colours, bits, image in images:
+        # A width or height of 256 is written as 0.
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, colours, 0, 1, bits,
+                               len(image), offset + len(data))
+        data += image
+    return icondir + entries + data
+
+
+THEME_SIZES = (16, 32, 48, 64, 128, 256)
 
 
 def main():
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "quorvel.ico")
     with open(out, "wb") as f:
         f.write(build_ico())
+    if len(sys.argv) > 1:
+        for size in THEME_SIZES:
+            folder = os.path.join(sys.argv[1], "%dx%d" % (size, size), "apps")
+            os.makedirs(folder, exist_ok=True)
+            with open(os.path.join(folder, "quorvel.png"), "wb") as f:
+                f.write(build_png(size))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,28 @@
+#include "clock/settings_location.h"
+
+#include "core/settings_schema.h"
+#include "platform/platform.h"
+
+namespace quorvel {
+
+SettingsFiles ChooseSettingsFiles(const SettingsCandidates& candidates) {
+  // With nowhere else to go the program's own folder is tried, and a failed save is told.
+  if (candidates.besideWritable || candidates.userFolder.empty())
+    return {candidates.beside, candidates.beside, {}};
+  return {candidates.userExists ? candidates.user : candidates.beside, candidates.user,
+          candidates.userFolder};
+}
+
+SettingsCandidates AskSettingsCandidates(const Toolkit& toolkit) {
+  SettingsCandidates candidates;
+  candidates.beside = SettingsFilePath(toolkit.AppFolder(), toolkit.PathSeparator());
+  candidates.besideWritable = toolkit.ProfileWritable(candidates.beside);
+  if (candidates.besideWritable) return candidates;  // the user's folder does not matter then
+  candidates.userFolder = toolkit.UserSettingsFolder();
+  if (candidates.userFolder.empty()) return candidates;
+  candidates.user = SettingsFilePath(candidates.userFolder, toolkit.PathSeparator());
+  candidates.userExists = toolkit.FileExists(candidates.user);
+  return candidates;
+}
+
+}  // namespace quorvel

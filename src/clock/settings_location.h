@@ -1,0 +1,31 @@
+// Which Quorvel.ini the clock reads and which it writes. Beside the program when the file there
+// can be written (portable use); otherwise in the user's own settings folder, read from there
+// once it exists and until then from the file beside the program, so a file shipped beside an
+// installed program is the starting point and every save lands where the next start reads.
+#pragma once
+
+#include <string>
+
+namespace quorvel {
+
+class Toolkit;
+
+struct SettingsFiles {
+  std::string read;
+  std::string write;
+  std::string writeFolder;  // to be made before the first write; empty when it is the program's
+};
+
+// What the choice rests on, asked of the system.
+struct SettingsCandidates {
+  std::string beside;  // the file beside the program
+  bool besideWritable = false;
+  std::string userFolder;  // empty when the system names none
+  std::string user;        // the file in it
+  bool userExists = false;
+};
+
+SettingsFiles ChooseSettingsFiles(const SettingsCandidates& candidates);
+SettingsCandidates AskSettingsCandidates(const Toolkit& toolkit);
+
+}  // namespace quorvel

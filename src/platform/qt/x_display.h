@@ -1,0 +1,9 @@
+// Whether the X server that Qt's xcb platform would use can be reached, asked before Qt is
+// started: Qt aborts the program when it cannot connect.
+#pragma once
+
+namespace quorvel::qt {
+
+bool XDisplayReachable();
+
+}  // namespace quorvel::qt
