@@ -25,10 +25,13 @@ struct ClockWindows {
   std::optional<size_t> background;
   std::vector<size_t> unmatched;
 
-  const TopLevel* Character(int index) const {
+  // Pointers into `all`: a reading that is about to go would leave them dangling.
+  const TopLevel* Character(int index) const& {
     return character[index] ? &all[*character[index]] : nullptr;
   }
-  const TopLevel* Background() const { return background ? &all[*background] : nullptr; }
+  const TopLevel* Background() const& { return background ? &all[*background] : nullptr; }
+  const TopLevel* Character(int index) const&& = delete;
+  const TopLevel* Background() const&& = delete;
 };
 
 // Sorts windows onto the places they are expected at (within kPositionTolerance).

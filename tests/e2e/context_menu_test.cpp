@@ -130,8 +130,9 @@ TEST_P(RefusalTest, LastShownCharacterCannotBeHidden) {
   const TopLevel box = WaitForNewWindow(before, "the message box that refuses to hide everything",
                                         [](const TopLevel& w) { return w.title == kProgramTitle; });
   Snapshot("refusal");
-  EXPECT_TRUE(Shows(Read().Character(kSecondOnes)))
-      << "the last character went while the refusal showed; " << Scene();
+  const ClockWindows refusing = Read();
+  EXPECT_TRUE(Shows(refusing.Character(kSecondOnes)))
+      << "the last character went while the refusal showed; " << Describe(refusing.all);
 
   PointAtCaption(box);
   input().Tap(Key::kReturn);
@@ -160,7 +161,8 @@ TEST_P(ResetTest, EveryPartGoesBackToItsDefaultPlace) {
        std::chrono::milliseconds(60), std::nullopt);
   ASSERT_TRUE(PollUntil(kUiTimeout,
                         [&] {
-                          const TopLevel* b = Read().Background();
+                          const ClockWindows now = Read();
+                          const TopLevel* b = now.Background();
                           return b != nullptr && b->geometry.x == defaults.background.x + offset.x;
                         }))
       << "the drag did not move the clock; " << Scene();
@@ -168,7 +170,8 @@ TEST_P(ResetTest, EveryPartGoesBackToItsDefaultPlace) {
   Drag(input(), lone, Point{lone.x + 150, lone.y + 200}, 8, std::chrono::milliseconds(60),
        Key::kShift);
   PollUntil(kUiTimeout, [&] {
-    const TopLevel* w = Read().Character(6);
+    const ClockWindows now = Read();
+    const TopLevel* w = now.Character(6);
     return w != nullptr && w->geometry.x != defaults.characters[6].x + offset.x;
   });
   const ClockWindows moved = Read();

@@ -53,7 +53,8 @@ TEST_P(FontDialogTest, AnswerIsShownAndSavedAndTheClockPausesMeanwhile) {
   const FontCase& c = TestCase();
   const std::vector<Stroke> strokes = Strokes(c);
   ASSERT_NO_FATAL_FAILURE(Start());
-  const Shape before = Read().Character(kColon)->shape;
+  const ClockWindows started = Read();
+  const Shape before = started.Character(kColon)->shape;
 
   const Point at = GlyphPoint(kColon);
   const TopLevel dialog = DoubleClickForDialog(at, "the font dialog");

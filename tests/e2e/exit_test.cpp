@@ -33,18 +33,21 @@ class EndTest : public InteractiveClockTest {
          std::nullopt);
     ASSERT_TRUE(PollUntil(kUiTimeout,
                           [&] {
-                            const TopLevel* b = Read().Background();
+                            const ClockWindows now = Read();
+                            const TopLevel* b = now.Background();
                             return b != nullptr &&
                                    b->geometry.x == DefaultPlaces().background.x - 310;
                           }))
         << "the group did not move; " << Scene();
-    const Rect grouped = Read().Character(5)->geometry;
+    const ClockWindows after_group_drag = Read();
+    const Rect grouped = after_group_drag.Character(5)->geometry;
     const Point lone = GlyphPoint(5);
     Drag(input(), lone, Point{lone.x + 170, lone.y + 130}, 8, std::chrono::milliseconds(60),
          Key::kShift);
     ASSERT_TRUE(PollUntil(kUiTimeout,
                           [&] {
-                            const TopLevel* w = Read().Character(5);
+                            const ClockWindows now = Read();
+                            const TopLevel* w = now.Character(5);
                             return w != nullptr && w->geometry.x == grouped.x + 170 &&
                                    w->geometry.y == grouped.y + 130;
                           }))
