@@ -190,15 +190,45 @@ bool InteractiveClockTest::IsMenu(const TopLevel& w) const {
   return w.override_redirect && w.title == traits().menu_title;
 }
 
+std::string InteractiveClockTest::WhyNoMenu(
+    const std::set<unsigned long>& known,
+    const std::function<bool(const TopLevel&)>& is_menu) const {
+  // Tells a lost click from a clock that no longer answers: does it still keep time, and does
+  // a second right click get the menu?
+  std::string told;
+  try {
+    told += "; afterwards the seconds changed " +
+            std::to_string(SecondsChanges(std::chrono::milliseconds(2100))) + " times in 2.1 s";
+  } catch (const std::runtime_error&) {
+    told += "; the seconds are not shown";
+  }
+  input_->Click(XInput::kRightButton);
+  bool second = PollUntil(std::chrono::seconds(3), [&] {
+    for (const TopLevel& w : Extras(Read())) {
+      if (!known.count(w.id) && is_menu(w)) return true;
+    }
+    return false;
+  });
+  told += second ? ", and a second right click opened the menu"
+                 : ", and a second right click did not open it either";
+  return told;
+}
+
 TopLevel InteractiveClockTest::OpenMenu(Point at) {
   const std::set<unsigned long> known = ExtraIds(Read());
   input_->MoveTo(at);
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
   input_->Click(XInput::kRightButton);
-  const TopLevel menu = WaitForNewWindow(known,
-                                         "the context menu after a right click at " +
-                                             std::to_string(at.x) + "," + std::to_string(at.y),
-                                         [this](const TopLevel& w) { return IsMenu(w); });
+  const std::string what = "the context menu after a right click at " + std::to_string(at.x) + "," +
+                           std::to_string(at.y);
+  const auto is_menu = [this](const TopLevel& w) { return IsMenu(w); };
+  std::optional<TopLevel> shown;
+  try {
+    shown = WaitForNewWindow(known, what, is_menu);
+  } catch (const std::runtime_error& missing) {
+    throw std::runtime_error(std::string(missing.what()) + WhyNoMenu(known, is_menu));
+  }
+  const TopLevel menu = *shown;
   input_->MoveTo(
       Point{menu.geometry.x + traits().menu_rest_x, menu.geometry.y + traits().menu_rest_y});
   std::this_thread::sleep_for(std::chrono::milliseconds(200));

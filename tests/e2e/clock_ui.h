@@ -65,6 +65,9 @@ class InteractiveClockTest : public ClockTest {
   // Waits until the window is gone or no longer viewable; false when it stayed.
   bool WaitUntilGone(unsigned long id) const;
 
+  // When a right click brought no menu: what the clock did next, for the failure to tell.
+  std::string WhyNoMenu(const std::set<unsigned long>& known,
+                        const std::function<bool(const TopLevel&)>& is_menu) const;
   // An unmanaged window with the caption the program's menus carry.
   bool IsMenu(const TopLevel& w) const;
   // Right-clicks at `at` and waits for the menu, then rests the pointer by its top-left corner
