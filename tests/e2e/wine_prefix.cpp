@@ -1,5 +1,6 @@
 #include "wine_prefix.h"
 
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
@@ -35,7 +36,15 @@ WinePrefix::WinePrefix(const std::string& x_display) : folder_("quorvel-e2e-pref
       "LC_ALL=C.UTF-8",
   };
   const std::vector<std::string> boot = {"wineboot", "-i"};
-  RequireSuccess(boot, Run(boot, std::chrono::minutes(4)));
+  RunResult booted = Run(boot, std::chrono::minutes(4));
+  if (!booted.exit_code || *booted.exit_code != 0) {
+    // On a busy machine Wine's launcher now and then fails to start wineboot in a prefix it has
+    // only just made; a second try in a new prefix is what a person would do.
+    KillAll();
+    std::filesystem::remove_all(folder_.path() / "prefix");
+    booted = Run(boot, std::chrono::minutes(4));
+  }
+  RequireSuccess(boot, booted);
   // wineboot returns before the registry is flushed to disk; wait for the server to finish.
   const std::vector<std::string> wait = {"wineserver", "-w"};
   RequireSuccess(wait, Run(wait, std::chrono::minutes(1)));
