@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "x_window_pid.h"
+
 namespace {
 
 constexpr double kGapSeconds = 0.050;
@@ -81,20 +83,6 @@ unsigned long Content(Display* display, ::Window window) {
   return OutlineHash(display, window) * 31 ^ PixelHash(display, window);
 }
 
-long WindowPid(Display* display, ::Window window, Atom pidAtom) {
-  Atom type;
-  int format;
-  unsigned long count, remaining;
-  unsigned char* data = nullptr;
-  long pid = -1;
-  if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
-                         &remaining, &data) == Success &&
-      data && count == 1 && format == 32)
-    pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
-  if (data) XFree(data);
-  return pid;
-}
-
 bool HasClass(Display* display, ::Window window, const std::string& name) {
   XClassHint hint{};
   if (!XGetClassHint(display, window, &hint)) return false;
@@ -116,7 +104,7 @@ bool HasClass(Display* display, ::Window window, const std::string& name) {
     XWindowAttributes a;
     if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable) continue;
     if (byPid) {
-      if (WindowPid(display, children[i], pidAtom) != std::atol(value.c_str())) continue;
+      if (bench::WindowPid(display, children[i], pidAtom) != std::atol(value.c_str())) continue;
       if ((a.width == 64 && a.height == 64) || a.x <= bestX) continue;
       best = children[i];
       bestX = a.x;

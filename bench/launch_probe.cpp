@@ -18,22 +18,9 @@
 #include <thread>
 #include <vector>
 
-namespace {
+#include "x_window_pid.h"
 
-long WindowPid(Display* display, ::Window window, Atom pidAtom) {
-  Atom type;
-  int format;
-  unsigned long count, remaining;
-  unsigned char* data = nullptr;
-  long pid = -1;
-  if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
-                         &remaining, &data) == Success &&
-      data && count == 1 && format == 32) {
-    pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
-  }
-  if (data) XFree(data);
-  return pid;
-}
+namespace {
 
 bool IsShaped(Display* display, ::Window window) {
   Bool bounding = False, clip = False;
@@ -68,7 +55,7 @@ Shown ShownWindows(Display* display, long pid, const char* className, Atom pidAt
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, children[i], &attributes)) continue;
     if (attributes.map_state != IsViewable || attributes.width <= 1) continue;
-    if (WindowPid(display, children[i], pidAtom) != pid &&
+    if (bench::WindowPid(display, children[i], pidAtom) != pid &&
         !HasClassName(display, children[i], className)) {
       continue;
     }

@@ -9,6 +9,9 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include "next_second.h"
+#include "seven_segments.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QRegion>
@@ -21,43 +24,11 @@
 
 namespace {
 
-constexpr int kWidth = 48, kHeight = 64;  // a seconds digit's cell, not the 64 x 64 square
-
 QRegion DigitShape(int digit) {
-  static const unsigned char kSegments[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66,
-                                              0x6d, 0x7d, 0x07, 0x7f, 0x6f};
-  const int t = 8, l = 8, r = 40, top = 4, mid = 30, bottom = 56;
-  const QRect all[7] = {
-      {l, top, r - l, t},                 // a
-      {r - t, top, t, mid - top},         // b
-      {r - t, mid, t, bottom - mid + t},  // c
-      {l, bottom, r - l, t},              // d
-      {l, mid, t, bottom - mid + t},      // e
-      {l, top, t, mid - top},             // f
-      {l, mid, r - l, t},                 // g
-  };
   QRegion shape;
-  for (int i = 0; i < 7; ++i)
-    if (kSegments[digit] & (1 << i)) shape += all[i];
+  for (const bench::SegmentRect& r : bench::DigitSegments(digit))
+    shape += QRect(r.x, r.y, r.width, r.height);
   return shape;
-}
-
-// NOTE: time() reads a coarser clock, which may still name the second before for a few
-// milliseconds after the timerfd fired.
-int LastDigit() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  localtime_r(&now.tv_sec, &local);
-  return local.tm_sec % 10;
-}
-
-void AimAtNextSecond(int timer) {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  itimerspec spec{};
-  spec.it_value.tv_sec = now.tv_sec + 1;
-  timerfd_settime(timer, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr);
 }
 
 class Filled : public QWidget {
@@ -78,10 +49,10 @@ int main(int argc, char** argv) {
   Filled window;
   window.setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
                         Qt::WindowStaysOnTopHint);
-  window.setGeometry(100, 100, kWidth, kHeight);
+  window.setGeometry(100, 100, bench::kDigitCellWidth, bench::kDigitCellHeight);
   window.winId();
   auto reshape = [&] {
-    window.windowHandle()->setMask(DigitShape(LastDigit()));
+    window.windowHandle()->setMask(DigitShape(bench::LastDigitOfTheSecond()));
     if (xcb_connection_t* connection = Connection()) xcb_flush(connection);
   };
   if (backingStore) {
@@ -99,8 +70,8 @@ int main(int argc, char** argv) {
     std::uint64_t expirations = 0;
     (void)!read(timer, &expirations, sizeof expirations);
     reshape();
-    AimAtNextSecond(timer);
+    bench::AimAtNextSecond(timer);
   });
-  AimAtNextSecond(timer);
+  bench::AimAtNextSecond(timer);
   return application.exec();
 }

@@ -7,13 +7,13 @@
 
 #include <cstdint>
 
+#include "../seven_segments.h"
+
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
 #define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
 #endif
 
 namespace {
-
-constexpr int kWidth = 48, kHeight = 64;  // a seconds digit's cell, not the 64 x 64 square
 
 // Now, in 100 ns units since 1601.
 std::int64_t SystemTimeNow() {
@@ -25,22 +25,9 @@ std::int64_t SystemTimeNow() {
 constexpr std::int64_t kSecond = 10000000;
 
 HRGN DigitShape(int digit) {
-  static const unsigned char kSegments[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66,
-                                              0x6d, 0x7d, 0x07, 0x7f, 0x6f};
-  const int t = 8, l = 8, r = 40, top = 4, mid = 30, bottom = 56;
-  const RECT all[7] = {
-      {l, top, r, top + t},         // a
-      {r - t, top, r, mid},         // b
-      {r - t, mid, r, bottom + t},  // c
-      {l, bottom, r, bottom + t},   // d
-      {l, mid, l + t, bottom + t},  // e
-      {l, top, l + t, mid},         // f
-      {l, mid, r, mid + t},         // g
-  };
   HRGN shape = CreateRectRgn(0, 0, 0, 0);
-  for (int i = 0; i < 7; ++i) {
-    if (!(kSegments[digit] & (1 << i))) continue;
-    HRGN segment = CreateRectRgnIndirect(&all[i]);
+  for (const bench::SegmentRect& r : bench::DigitSegments(digit)) {
+    HRGN segment = CreateRectRgn(r.x, r.y, r.x + r.width, r.y + r.height);
     CombineRgn(shape, shape, segment, RGN_OR);
     DeleteObject(segment);
   }
@@ -76,7 +63,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   windowClass.lpszClassName = L"ShapeControl";
   RegisterClassW(&windowClass);
   HWND window = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"ShapeControl", L"", WS_POPUP,
-                                100, 100, kWidth, kHeight, nullptr, nullptr, instance, nullptr);
+                                100, 100, bench::kDigitCellWidth, bench::kDigitCellHeight, nullptr,
+                                nullptr, instance, nullptr);
   if (!window) return 1;
   SetWindowRgn(window, DigitShape(LastDigit()), TRUE);
   ShowWindow(window, SW_SHOWNOACTIVATE);

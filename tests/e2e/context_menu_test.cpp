@@ -211,18 +211,26 @@ TEST_P(ResetTest, EveryPartGoesBackToItsDefaultPlace) {
       << "; " << Describe(windows.all);
 }
 
-using AboutTest = EachProgram<InteractiveClockTest>;
+class AboutWindowTest : public InteractiveClockTest {
+ protected:
+  // From the menu of the running clock: the about item, reached from below.
+  TopLevel OpenAboutWindow() {
+    const std::set<unsigned long> before = ExtraIds(Read());
+    OpenMenu(GlyphPoint(0));
+    input().Tap(Key::kUp);  // the exit item
+    input().Tap(Key::kUp);  // over the separator to the about item
+    input().Tap(Key::kReturn);
+    return WaitForNewWindow(before, "the about window",
+                            [](const TopLevel& w) { return w.title == kAboutTitle; });
+  }
+};
+
+using AboutTest = EachProgram<AboutWindowTest>;
 INSTANTIATE_TEST_SUITE_P(On, AboutTest, BothPrograms(), ProgramName);
 
 TEST_P(AboutTest, ShowsCentredWhileTheClockRunsAndClosesOnEnter) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  const std::set<unsigned long> before = ExtraIds(Read());
-  OpenMenu(GlyphPoint(0));
-  input().Tap(Key::kUp);  // the exit item
-  input().Tap(Key::kUp);  // over the separator to the about item
-  input().Tap(Key::kReturn);
-  const TopLevel about = WaitForNewWindow(before, "the about window",
-                                          [](const TopLevel& w) { return w.title == kAboutTitle; });
+  const TopLevel about = OpenAboutWindow();
   Snapshot("about");
   const Rect& g = about.geometry;
   // A client area of 3945 x 1125 twips, in a frame with a caption where the system draws one.
@@ -247,7 +255,7 @@ TEST_P(AboutTest, ShowsCentredWhileTheClockRunsAndClosesOnEnter) {
   EXPECT_TRUE(Extras(Read()).empty()) << Scene();
 }
 
-class WindowsAboutTest : public InteractiveClockTest {
+class WindowsAboutTest : public AboutWindowTest {
  protected:
   Program program() const override { return Program::kWindows; }
 };
@@ -255,13 +263,7 @@ class WindowsAboutTest : public InteractiveClockTest {
 // An owned window gets no task bar button; Wine tells the X server of the owner.
 TEST_F(WindowsAboutTest, AboutWindowIsOwnedAndGetsNoTaskBarButton) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  const std::set<unsigned long> before = ExtraIds(Read());
-  OpenMenu(GlyphPoint(0));
-  input().Tap(Key::kUp);  // the exit item
-  input().Tap(Key::kUp);  // over the separator to the about item
-  input().Tap(Key::kReturn);
-  const TopLevel about = WaitForNewWindow(before, "the about window",
-                                          [](const TopLevel& w) { return w.title == kAboutTitle; });
+  const TopLevel about = OpenAboutWindow();
   EXPECT_TRUE(TransientFor(SharedDesktop().display(), about.id).has_value())
       << "the about window has no owner, so a task bar shows it: " << about;
   PointAtCaption(about);
