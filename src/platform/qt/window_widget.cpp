@@ -1,5 +1,7 @@
 #include "platform/qt/window_widget.h"
 
+#include <xcb/xcb.h>
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -7,6 +9,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QWindow>
+#include <cstdlib>
+#include <memory>
+#include <string>
 
 namespace quorvel::qt {
 namespace {
@@ -43,6 +49,30 @@ int ShiftOf(Qt::KeyboardModifiers modifiers) {
   return shift;
 }
 
+// A compositing manager owns the screen's _NET_WM_CM_S<n> selection.
+bool CompositorRuns() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11) return false;
+  xcb_connection_t* connection = x11->connection();
+  int screen = 0;
+  char* host = nullptr;
+  int display = 0;
+  if (xcb_parse_display(nullptr, &host, &display, &screen)) std::free(host);
+  const std::string name = "_NET_WM_CM_S" + std::to_string(screen);
+  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+      xcb_intern_atom_reply(
+          connection,
+          xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.c_str()),
+          nullptr),
+      &std::free);
+  if (!atom) return false;
+  std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
+      xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom),
+                                    nullptr),
+      &std::free);
+  return owner && owner->owner != XCB_NONE;
+}
+
 }  // namespace
 
 WindowWidget::WindowWidget(WindowKind kind, const Metrics& metrics, WindowEvents& events)
@@ -50,6 +80,9 @@ WindowWidget::WindowWidget(WindowKind kind, const Metrics& metrics, WindowEvents
   // Showing a window of the clock never takes the focus from the window the user works in.
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Before the native window is made: it picks the visual, 32-bit ARGB where the server has one.
+  translucent_ = kind == WindowKind::kCharacter;
+  if (translucent_) setAttribute(Qt::WA_TranslucentBackground);
 }
 
 // The same colour again repaints nothing: a rendering sets the colour before every new shape.
@@ -59,9 +92,31 @@ void WindowWidget::SetFill(const QColor& colour) {
   update();
 }
 
+// Only what a new shape changes is painted. The server keeps no pixel outside a window's shape,
+// while a compositor may draw the whole window: what the shape loses is cleared while the old
+// shape still holds it, and what it gains is painted once the new shape lets it through.
+// Without a compositor what the shape loses is never seen again, and clearing it would show
+// black for a moment, so it stays.
+void WindowWidget::Reshape(const QRegion& shape) {
+  QWindow* native = windowHandle();
+  if (!native) return;
+  if (!translucent_) {
+    native->setMask(shape);
+    return;
+  }
+  const QRegion before = painted_.value_or(QRegion(rect()));
+  painted_ = shape;
+  if (isVisible() && CompositorRuns()) repaint(before - shape);
+  native->setMask(shape);
+  if (isVisible()) repaint(shape - before);
+}
+
 void WindowWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // The backing store of a translucent window comes to this event cleared to transparent.
+  if (translucent_ && painted_) painter.setClipRegion(*painted_);
   painter.fillRect(rect(), fill_);
+  painter.setClipping(false);
   for (const PaintedLine& line : lines_) {
     painter.setPen(QPen(line.colour.value_or(palette().color(QPalette::WindowText)), line.width,
                         Qt::SolidLine, Qt::FlatCap));
