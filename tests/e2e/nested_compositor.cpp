@@ -109,7 +109,8 @@ NestedCompositor::NestedCompositor(Compositor which, const std::string& host_dis
   };
   while (xwayland_name_.empty()) {
     if (const auto status = process_->WaitFor(std::chrono::milliseconds(0)))
-      fail("ended with status " + std::to_string(*status) + " before Xwayland was up");
+      fail("ended with status " + std::to_string(*status) +
+           (*status == 127 ? " (not found on PATH)" : "") + " before Xwayland was up");
     if (std::chrono::steady_clock::now() >= deadline) fail("did not start Xwayland in time");
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     std::string name = which == Compositor::kKwin ? ReadFile(display_file) : WestonDisplay(Log());
