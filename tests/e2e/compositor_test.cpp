@@ -105,7 +105,7 @@ bool AllShown(const ClockWindows& windows) {
   return windows.Background() != nullptr && windows.Background()->viewable;
 }
 
-// What the screen gets wrong inside the character windows' rectangles, one line per window;
+// What the screen gets wrong inside the character windows' rectangles, a clause per fault;
 // empty when it is right. A pixel that a character's glyph owns (the uppermost shape over it) must
 // be that glyph's one colour; one that no part of the clock owns must show `beneath`.
 std::string Misdrawn(const ScreenImage& image, const std::vector<TopLevel>& stack,
