@@ -49,11 +49,7 @@ int ShiftOf(Qt::KeyboardModifiers modifiers) {
   return shift;
 }
 
-// A compositing manager owns the screen's _NET_WM_CM_S<n> selection.
-bool CompositorRuns() {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11) return false;
-  xcb_connection_t* connection = x11->connection();
+xcb_atom_t CompositorSelection(xcb_connection_t* connection) {
   int screen = 0;
   char* host = nullptr;
   int display = 0;
@@ -65,11 +61,22 @@ bool CompositorRuns() {
           xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.c_str()),
           nullptr),
       &std::free);
-  if (!atom) return false;
-  std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
-      xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom),
-                                    nullptr),
-      &std::free);
+  return atom ? atom->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+// Whether a compositing manager owns the screen's _NET_WM_CM_S<n> selection; one may start or
+// stop while the clock runs. The answer is the server's to the question sent at the previous
+// call, a reshape ago, so that no reshape waits for the server; only the first call waits.
+bool CompositorRuns() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11) return false;
+  xcb_connection_t* connection = x11->connection();
+  static const xcb_atom_t selection = CompositorSelection(connection);
+  if (selection == XCB_ATOM_NONE) return false;
+  static xcb_get_selection_owner_cookie_t asked = xcb_get_selection_owner(connection, selection);
+  const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
+      xcb_get_selection_owner_reply(connection, asked, nullptr), &std::free);
+  asked = xcb_get_selection_owner(connection, selection);
   return owner && owner->owner != XCB_NONE;
 }
 
@@ -92,21 +99,26 @@ void WindowWidget::SetFill(const QColor& colour) {
   update();
 }
 
-// Only what a new shape changes is painted. The server keeps no pixel outside a window's shape,
-// while a compositor may draw the whole window: what the shape loses is cleared while the old
-// shape still holds it, and what it gains is painted once the new shape lets it through.
-// Without a compositor what the shape loses is never seen again, and clearing it would show
-// black for a moment, so it stays.
+// Without a compositor the server cuts the window to its shape, and what a new shape uncovers it
+// exposes and Qt shows from the kept picture, which holds the whole rectangle in the fill. A
+// compositor may draw the window whole: then only the shape is painted, and the rest is
+// transparent. The server keeps no pixel outside a window's shape, so what the shape loses is
+// cleared while the old shape still holds it, and what it gains is painted once the new shape
+// lets it through.
 void WindowWidget::Reshape(const QRegion& shape) {
   QWindow* native = windowHandle();
   if (!native) return;
-  if (!translucent_) {
+  if (!translucent_ || !CompositorRuns()) {
+    if (painted_) {
+      painted_.reset();
+      update();
+    }
     native->setMask(shape);
     return;
   }
   const QRegion before = painted_.value_or(QRegion(rect()));
   painted_ = shape;
-  if (isVisible() && CompositorRuns()) repaint(before - shape);
+  if (isVisible()) repaint(before - shape);
   native->setMask(shape);
   if (isVisible()) repaint(shape - before);
 }

@@ -59,9 +59,9 @@ class WindowWidget : public QWidget {
   WindowEvents* events_;
   QColor fill_;
   // A character window is translucent: a compositor that draws a window whole, shape or not,
-  // then shows what lies beneath it around its glyph. Only its shape (none yet: all of it) is
-  // painted, the rest stays transparent.
+  // then shows what lies beneath it around its glyph.
   bool translucent_ = false;
+  // Under such a compositor, the part painted: the last shape. Without one, all of the window.
   std::optional<QRegion> painted_;
   std::vector<PaintedLine> lines_;
   QPoint pressedAt_;  // global pointer position of the last press
