@@ -26,17 +26,6 @@ uint32_t Channel(unsigned long pixel, unsigned long mask) {
   return static_cast<uint32_t>(((pixel & mask) >> shift) * 255 / max);
 }
 
-unsigned long PixelFor(Display* display, uint32_t rgb) {
-  const Visual* visual = DefaultVisual(display, DefaultScreen(display));
-  auto place = [](uint32_t value, unsigned long mask) {
-    int shift = 0;
-    while (((mask >> shift) & 1) == 0) ++shift;
-    return (static_cast<unsigned long>(value) * (mask >> shift) / 255) << shift;
-  };
-  return place((rgb >> 16) & 0xFF, visual->red_mask) |
-         place((rgb >> 8) & 0xFF, visual->green_mask) | place(rgb & 0xFF, visual->blue_mask);
-}
-
 }  // namespace
 
 ScreenImage CaptureRoot(Display* display) {
@@ -84,6 +73,17 @@ void SavePng(const ScreenImage& image, const std::filesystem::path& path) {
       ec) {
     throw std::runtime_error("convert could not write " + path.string() + ": " + result.output);
   }
+}
+
+unsigned long PixelFor(XDisplay* display, uint32_t rgb) {
+  const Visual* visual = DefaultVisual(display, DefaultScreen(display));
+  auto place = [](uint32_t value, unsigned long mask) {
+    int shift = 0;
+    while (((mask >> shift) & 1) == 0) ++shift;
+    return (static_cast<unsigned long>(value) * (mask >> shift) / 255) << shift;
+  };
+  return place((rgb >> 16) & 0xFF, visual->red_mask) |
+         place((rgb >> 8) & 0xFF, visual->green_mask) | place(rgb & 0xFF, visual->blue_mask);
 }
 
 void SetDesktopColour(Display* display, uint32_t rgb) {

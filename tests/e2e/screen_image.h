@@ -22,6 +22,9 @@ ScreenImage CaptureRoot(XDisplay* display);
 // Writes a PNG through ImageMagick (from a PPM we write ourselves); throws when that fails.
 void SavePng(const ScreenImage& image, const std::filesystem::path& path);
 
+// The pixel value of a colour in the screen's default visual.
+unsigned long PixelFor(XDisplay* display, uint32_t rgb);
+
 // Paints the bare root in one colour, so that the clock stands out on a screenshot.
 void SetDesktopColour(XDisplay* display, uint32_t rgb);
 

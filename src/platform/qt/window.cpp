@@ -1,9 +1,10 @@
 // Character, background, main and dialog windows on Qt under X11.
-// Provides: the fill colour, shapes through the X SHAPE extension (QWindow::setMask), topmost
+// Provides: the fill colour, shapes through the X SHAPE extension (QWindow::setMask) and, for a
+// character window, through its transparent pixels as well (see WindowWidget::Reshape), topmost
 // placement above the managed windows, the move loop (the pointer followed under a grab), modal
 // showing centred on the screen and a dialog's child controls; the twips geometry comes from
 // PlacedWindow.
-// Leaves out: the redraw flag of a new shape (the kept picture shows what a shape uncovers) and
+// Leaves out: the redraw flag of a new shape (what a shape uncovers shows at once either way) and
 // the keyboard focus of a topmost window.
 #include "platform/qt/window.h"
 
@@ -12,7 +13,6 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWindow>
 #include <algorithm>
 
 #include "platform/qt/colours.h"
@@ -108,21 +108,20 @@ bool QtWindow::SetTopmost() {
   return true;
 }
 
-// The shape goes to the native window alone, not to the widget, whose painting would then be
-// clipped to it: so the widget's kept picture holds its whole rectangle in the fill, and what a
-// new shape uncovers the X server exposes and Qt shows from that picture, with or without redraw,
-// and without painting anything again.
+// The shape goes to the native window, not to the widget, which would clip its painting to it. A
+// character window paints only what the new shape gains or loses, with or without redraw;
+// another keeps its whole rectangle in the fill, and what a new shape uncovers the X server
+// exposes and Qt shows from that kept picture, without painting anything again.
 bool QtWindow::SetRegion(RegionHandle region, bool /*redraw*/) {
   // The region belongs to the window from here on, even where it does not take.
   const std::optional<QRegion> shape = region ? regions_.Take(region) : QRegion();
   if (!widget_ || !shape) return false;
   widget_->winId();  // a window not yet shown has no native window before this
-  QWindow* native = widget_->windowHandle();
-  if (!native) return false;
+  if (!widget_->windowHandle()) return false;
   // NOTE: Qt takes an empty mask for no mask at all, which shows the whole window. A shape of
   // one pixel beside the window shows nothing and takes no clicks, as the server clips a
   // window's shape to the window.
-  native->setMask(shape->isEmpty() ? QRegion(-1, -1, 1, 1) : *shape);
+  widget_->Reshape(shape->isEmpty() ? QRegion(-1, -1, 1, 1) : *shape);
   SendQueuedRequests();
   return true;
 }

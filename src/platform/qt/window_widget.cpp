@@ -1,5 +1,7 @@
 #include "platform/qt/window_widget.h"
 
+#include <xcb/xcb.h>
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -7,6 +9,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QWindow>
+#include <cstdlib>
+#include <memory>
+#include <string>
 
 namespace quorvel::qt {
 namespace {
@@ -43,6 +49,37 @@ int ShiftOf(Qt::KeyboardModifiers modifiers) {
   return shift;
 }
 
+xcb_atom_t CompositorSelection(xcb_connection_t* connection) {
+  int screen = 0;
+  char* host = nullptr;
+  int display = 0;
+  if (xcb_parse_display(nullptr, &host, &display, &screen)) std::free(host);
+  const std::string name = "_NET_WM_CM_S" + std::to_string(screen);
+  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+      xcb_intern_atom_reply(
+          connection,
+          xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.c_str()),
+          nullptr),
+      &std::free);
+  return atom ? atom->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+// Whether a compositing manager owns the screen's _NET_WM_CM_S<n> selection; one may start or
+// stop while the clock runs. The answer is the server's to the question sent at the previous
+// call, a reshape ago, so that no reshape waits for the server; only the first call waits.
+bool CompositorRuns() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11) return false;
+  xcb_connection_t* connection = x11->connection();
+  static const xcb_atom_t selection = CompositorSelection(connection);
+  if (selection == XCB_ATOM_NONE) return false;
+  static xcb_get_selection_owner_cookie_t asked = xcb_get_selection_owner(connection, selection);
+  const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
+      xcb_get_selection_owner_reply(connection, asked, nullptr), &std::free);
+  asked = xcb_get_selection_owner(connection, selection);
+  return owner && owner->owner != XCB_NONE;
+}
+
 }  // namespace
 
 WindowWidget::WindowWidget(WindowKind kind, const Metrics& metrics, WindowEvents& events)
@@ -50,6 +87,9 @@ WindowWidget::WindowWidget(WindowKind kind, const Metrics& metrics, WindowEvents
   // Showing a window of the clock never takes the focus from the window the user works in.
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Before the native window is made: it picks the visual, 32-bit ARGB where the server has one.
+  translucent_ = kind == WindowKind::kCharacter;
+  if (translucent_) setAttribute(Qt::WA_TranslucentBackground);
 }
 
 // The same colour again repaints nothing: a rendering sets the colour before every new shape.
@@ -59,9 +99,36 @@ void WindowWidget::SetFill(const QColor& colour) {
   update();
 }
 
+// Without a compositor the server cuts the window to its shape, and what a new shape uncovers it
+// exposes and Qt shows from the kept picture, which holds the whole rectangle in the fill. A
+// compositor may draw the window whole: then only the shape is painted, and the rest is
+// transparent. The server keeps no pixel outside a window's shape, so what the shape loses is
+// cleared while the old shape still holds it, and what it gains is painted once the new shape
+// lets it through.
+void WindowWidget::Reshape(const QRegion& shape) {
+  QWindow* native = windowHandle();
+  if (!native) return;
+  if (!translucent_ || !CompositorRuns()) {
+    if (painted_) {
+      painted_.reset();
+      update();
+    }
+    native->setMask(shape);
+    return;
+  }
+  const QRegion before = painted_.value_or(QRegion(rect()));
+  painted_ = shape;
+  if (isVisible()) repaint(before - shape);
+  native->setMask(shape);
+  if (isVisible()) repaint(shape - before);
+}
+
 void WindowWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // The backing store of a translucent window comes to this event cleared to transparent.
+  if (translucent_ && painted_) painter.setClipRegion(*painted_);
   painter.fillRect(rect(), fill_);
+  painter.setClipping(false);
   for (const PaintedLine& line : lines_) {
     painter.setPen(QPen(line.colour.value_or(palette().color(QPalette::WindowText)), line.width,
                         Qt::SolidLine, Qt::FlatCap));

@@ -1,9 +1,11 @@
-// The native window behind a Window: it paints its fill (and a dialog's lines), reports mouse,
-// close and button events to its owner, and runs the clock's own move loop.
+// The native window behind a Window: it paints its fill (a character window's inside its shape
+// alone, and a dialog's lines), reports mouse, close and button events to its owner, and runs the
+// clock's own move loop.
 #pragma once
 
 #include <QColor>
 #include <QPoint>
+#include <QRegion>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -29,6 +31,9 @@ class WindowWidget : public QWidget {
   void Detach() { events_ = nullptr; }
   void SetFill(const QColor& colour);
   void AddLine(const PaintedLine& line) { lines_.push_back(line); }
+  // Makes `shape` the native window's shape (X SHAPE) and, for a translucent window, the part of
+  // it that is painted.
+  void Reshape(const QRegion& shape);
 
   // The pressed window follows the pointer until the left button is released.
   void FollowPointerUntilRelease();
@@ -53,6 +58,11 @@ class WindowWidget : public QWidget {
   Metrics metrics_;
   WindowEvents* events_;
   QColor fill_;
+  // A character window is translucent: a compositor that draws a window whole, shape or not,
+  // then shows what lies beneath it around its glyph.
+  bool translucent_ = false;
+  // Under such a compositor, the part painted: the last shape. Without one, all of the window.
+  std::optional<QRegion> painted_;
   std::vector<PaintedLine> lines_;
   QPoint pressedAt_;  // global pointer position of the last press
   QPoint grabOffset_;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "child_process.h"
+#include "temp_dir.h"
+#include "x_display.h"
+
+namespace e2e {
+
+// The Wayland compositors whose Xwayland the clock is tried under.
+enum class Compositor { kKwin, kWeston };
+
+std::string NameOf(Compositor compositor);
+inline void PrintTo(Compositor compositor, std::ostream* out) { *out << NameOf(compositor); }
+
+// A Wayland compositor drawing into a window of an X server through its X11 backend, so that
+// what it composites can be read back from that server, and the Xwayland server it runs for X
+// clients. Once constructed, Xwayland accepts connections; throws, with the compositor's log,
+// when it does not within half a minute. Ending it ends every process it started.
+class NestedCompositor {
+ public:
+  NestedCompositor(Compositor which, const std::string& host_display, int width, int height);
+  ~NestedCompositor() = default;
+  NestedCompositor(const NestedCompositor&) = delete;
+  NestedCompositor& operator=(const NestedCompositor&) = delete;
+
+  const std::string& xwayland_display_name() const { return xwayland_name_; }
+  // The harness's own connection to Xwayland.
+  XDisplay* xwayland() const { return xwayland_.get(); }
+  // What the compositor (and Xwayland) printed so far, for failure messages.
+  std::string Log() const;
+
+ private:
+  Compositor which_;
+  TempDir folder_;  // its runtime folder, its settings, its log
+  std::unique_ptr<ChildProcess> process_;
+  std::string xwayland_name_;
+  DisplayPtr xwayland_;  // declared after process_: closed before the compositor goes
+};
+
+}  // namespace e2e
