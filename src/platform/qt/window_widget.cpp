@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QWindow>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -65,19 +66,26 @@ xcb_atom_t CompositorSelection(xcb_connection_t* connection) {
 }
 
 // Whether a compositing manager owns the screen's _NET_WM_CM_S<n> selection; one may start or
-// stop while the clock runs. The answer is the server's to the question sent at the previous
-// call, a reshape ago, so that no reshape waits for the server; only the first call waits.
+// stop while the clock runs. The server's answer wakes Qt's X reader thread, so it is asked at
+// most every few seconds, and the answer is taken a question later: no reshape waits for it.
 bool CompositorRuns() {
+  constexpr auto kAskEvery = std::chrono::seconds(5);
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11) return false;
   xcb_connection_t* connection = x11->connection();
   static const xcb_atom_t selection = CompositorSelection(connection);
   if (selection == XCB_ATOM_NONE) return false;
   static xcb_get_selection_owner_cookie_t asked = xcb_get_selection_owner(connection, selection);
+  static auto askedAt = std::chrono::steady_clock::now();
+  static std::optional<bool> runs;
+  const auto now = std::chrono::steady_clock::now();
+  if (runs && now - askedAt < kAskEvery) return *runs;
   const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
       xcb_get_selection_owner_reply(connection, asked, nullptr), &std::free);
+  runs = owner && owner->owner != XCB_NONE;
   asked = xcb_get_selection_owner(connection, selection);
-  return owner && owner->owner != XCB_NONE;
+  askedAt = now;
+  return *runs;
 }
 
 }  // namespace
@@ -90,17 +98,52 @@ WindowWidget::WindowWidget(WindowKind kind, const Metrics& metrics, WindowEvents
   // Before the native window is made: it picks the visual, 32-bit ARGB where the server has one.
   translucent_ = kind == WindowKind::kCharacter;
   if (translucent_) setAttribute(Qt::WA_TranslucentBackground);
+  serverPainted_ = kind == WindowKind::kCharacter || kind == WindowKind::kBackground;
+}
+
+// A character window and the square are one colour each: as the X window's background the
+// server paints it into whatever a new shape or a move uncovers, so no Expose wakes either Qt
+// thread once a second. Qt's own paints (a new colour, a compositor's reshape) go on as before.
+void WindowWidget::LetTheServerPaint() {
+  if (!serverPainted_ || !windowHandle()) return;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11) return;
+  xcb_connection_t* connection = x11->connection();
+  const auto window = static_cast<xcb_window_t>(winId());
+  if (!depth_) {
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
+        &std::free);
+    const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window),
+                                        nullptr),
+        &std::free);
+    if (!geometry || !attributes) return;
+    depth_ = geometry->depth;
+    const uint32_t events = attributes->your_event_mask & ~uint32_t{XCB_EVENT_MASK_EXPOSURE};
+    xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &events);
+  }
+  // An ARGB window's pixel carries its alpha in the top byte.
+  const uint32_t pixel =
+      (depth_ == 32 ? 0xFF000000u : 0u) | (static_cast<uint32_t>(fill_.rgb()) & 0xFFFFFFu);
+  xcb_change_window_attributes(connection, window, XCB_CW_BACK_PIXEL, &pixel);
 }
 
 // The same colour again repaints nothing: a rendering sets the colour before every new shape.
 void WindowWidget::SetFill(const QColor& colour) {
   if (colour == fill_) return;
   fill_ = colour;
+  if (depth_) LetTheServerPaint();
   update();
 }
 
-// Without a compositor the server cuts the window to its shape, and what a new shape uncovers it
-// exposes and Qt shows from the kept picture, which holds the whole rectangle in the fill. A
+void WindowWidget::showEvent(QShowEvent* event) {
+  if (!depth_) LetTheServerPaint();
+  QWidget::showEvent(event);
+}
+
+// Without a compositor the server cuts the window to its shape and paints what a new shape
+// uncovers in the window's background, its fill; Qt's picture holds the whole rectangle. A
 // compositor may draw the window whole: then only the shape is painted, and the rest is
 // transparent. The server keeps no pixel outside a window's shape, so what the shape loses is
 // cleared while the old shape still holds it, and what it gains is painted once the new shape
@@ -108,6 +151,7 @@ void WindowWidget::SetFill(const QColor& colour) {
 void WindowWidget::Reshape(const QRegion& shape) {
   QWindow* native = windowHandle();
   if (!native) return;
+  if (!depth_) LetTheServerPaint();
   if (!translucent_ || !CompositorRuns()) {
     if (painted_) {
       painted_.reset();

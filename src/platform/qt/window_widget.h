@@ -48,12 +48,14 @@ class WindowWidget : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void ReportMouseDown(QMouseEvent* event);
+  void LetTheServerPaint();
 
   Metrics metrics_;
   WindowEvents* events_;
@@ -63,6 +65,10 @@ class WindowWidget : public QWidget {
   bool translucent_ = false;
   // Under such a compositor, the part painted: the last shape. Without one, all of the window.
   std::optional<QRegion> painted_;
+  // A character window or the square: the server paints its fill (see LetTheServerPaint); the
+  // native window's depth once that is set up.
+  bool serverPainted_ = false;
+  int depth_ = 0;
   std::vector<PaintedLine> lines_;
   QPoint pressedAt_;  // global pointer position of the last press
   QPoint grabOffset_;
