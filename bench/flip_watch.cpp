@@ -92,10 +92,10 @@ bool HasClass(Display* display, ::Window window, const std::string& name) {
   return matches;
 }
 
-::Window Find(Display* display, const std::string& spec) {
+::Window Find(Display* display, const std::string& wanted) {
   const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-  const bool byPid = spec.rfind("pid:", 0) == 0;
-  const std::string value = spec.substr(spec.find(':') + 1);
+  const bool byPid = wanted.rfind("pid:", 0) == 0;
+  const std::string value = wanted.substr(wanted.find(':') + 1);
   ::Window root, parent, *children = nullptr, best = 0;
   unsigned count = 0;
   int bestX = INT_MIN;

@@ -20,9 +20,9 @@ inline int LastDigitOfTheSecond() {
 inline void AimAtNextSecond(int timer) {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  itimerspec spec{};
-  spec.it_value.tv_sec = now.tv_sec + 1;
-  timerfd_settime(timer, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr);
+  itimerspec wake{};
+  wake.it_value.tv_sec = now.tv_sec + 1;
+  timerfd_settime(timer, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &wake, nullptr);
 }
 
 }  // namespace bench

@@ -15,16 +15,16 @@ namespace quorvel::qt {
 namespace {
 
 itimerspec OneShotAt(WallClockMs due) {
-  itimerspec spec{};
-  spec.it_value.tv_sec = static_cast<time_t>(due / 1000);
-  spec.it_value.tv_nsec = static_cast<long>(due % 1000) * 1000000;
-  if (spec.it_value.tv_nsec < 0) {
-    spec.it_value.tv_sec -= 1;
-    spec.it_value.tv_nsec += 1000000000;
+  itimerspec wake{};
+  wake.it_value.tv_sec = static_cast<time_t>(due / 1000);
+  wake.it_value.tv_nsec = static_cast<long>(due % 1000) * 1000000;
+  if (wake.it_value.tv_nsec < 0) {
+    wake.it_value.tv_sec -= 1;
+    wake.it_value.tv_nsec += 1000000000;
   }
   // Zero would disarm the timer; the earliest instant there is is as good as "at once".
-  if (spec.it_value.tv_sec <= 0 && spec.it_value.tv_nsec <= 0) spec.it_value.tv_nsec = 1;
-  return spec;
+  if (wake.it_value.tv_sec <= 0 && wake.it_value.tv_nsec <= 0) wake.it_value.tv_nsec = 1;
+  return wake;
 }
 
 }  // namespace
@@ -44,8 +44,8 @@ QtTimer::~QtTimer() {
 void QtTimer::StartAt(WallClockMs due) {
   if (fd_ < 0) return;
   running_ = true;
-  const itimerspec spec = OneShotAt(due);
-  timerfd_settime(fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr);
+  const itimerspec wake = OneShotAt(due);
+  timerfd_settime(fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &wake, nullptr);
 }
 
 void QtTimer::Stop() { running_ = false; }
