@@ -1,6 +1,7 @@
 #include "clock_test.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -77,6 +78,19 @@ std::string Hex(uint32_t rgb) {
   char text[16];
   snprintf(text, sizeof text, "0x%06X", rgb);
   return text;
+}
+
+void SaveShot(const ScreenImage& image, const std::string& moment) {
+  const char* folder = std::getenv("QUORVEL_E2E_SHOTS");
+  if (folder == nullptr || *folder == '\0') return;
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name =
+      std::string(test->test_suite_name()) + "-" + test->name() + "-" + moment + ".png";
+  for (char& ch : name) {
+    if (ch == '/') ch = '_';
+  }
+  std::filesystem::create_directories(folder);
+  SavePng(image, std::filesystem::path(folder) / name);
 }
 
 }  // namespace e2e

@@ -22,6 +22,10 @@ class ClockTest : public ::testing::Test {
   const ProgramTraits& traits() const { return TraitsOf(program()); }
 };
 
+// With QUORVEL_E2E_SHOTS naming a folder, saves `image` there as <test>-<moment>.png, for a
+// person to look at what the test saw.
+void SaveShot(const ScreenImage& image, const std::string& moment);
+
 // Which parts of the clock should show.
 struct Expected {
   std::array<bool, kCharacterCount> characters{true, true, true, true, true, true, true, true};

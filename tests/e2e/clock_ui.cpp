@@ -113,16 +113,10 @@ void InteractiveClockTest::TearDown() {
 }
 
 void InteractiveClockTest::Snapshot(const std::string& moment) const {
+  // Only read the screen when someone will look at it.
   const char* folder = std::getenv("QUORVEL_E2E_SHOTS");
   if (folder == nullptr || *folder == '\0') return;
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name =
-      std::string(test->test_suite_name()) + "-" + test->name() + "-" + moment + ".png";
-  for (char& ch : name) {
-    if (ch == '/') ch = '_';
-  }
-  std::filesystem::create_directories(folder);
-  SavePng(CaptureRoot(SharedDesktop().display()), std::filesystem::path(folder) / name);
+  SaveShot(CaptureRoot(SharedDesktop().display()), moment);
 }
 
 Point InteractiveClockTest::GlyphPoint(int character) const {

@@ -152,18 +152,6 @@ std::string Misdrawn(const ScreenImage& image, const std::vector<TopLevel>& stac
   return report.str();
 }
 
-void SaveShot(const ScreenImage& image, const std::string& moment) {
-  const char* folder = std::getenv("QUORVEL_E2E_SHOTS");
-  if (folder == nullptr || *folder == '\0') return;
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name =
-      std::string(test->test_suite_name()) + "-" + test->name() + "-" + moment + ".png";
-  for (char& ch : name) {
-    if (ch == '/') ch = '_';
-  }
-  SavePng(image, std::filesystem::path(folder) / name);
-}
-
 class CompositorTest : public ClockTest, public ::testing::WithParamInterface<Compositor> {
  protected:
   Program program() const override { return Program::kLinux; }
