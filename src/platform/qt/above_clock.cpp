@@ -10,13 +10,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/qt/x_connection.h"
+
 namespace quorvel::qt {
 namespace {
-
-xcb_connection_t* Connection() {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 ? x11->connection() : nullptr;
-}
 
 struct Tree {
   xcb_window_t root = 0;
@@ -46,7 +43,7 @@ xcb_window_t TopOf(xcb_connection_t* c, xcb_window_t window) {
 }
 
 void StackBeneath(xcb_window_t dialog, const ClockWidgets& clock) {
-  xcb_connection_t* c = Connection();
+  xcb_connection_t* c = XConnection();
   if (!c) return;
   const xcb_window_t frame = TopOf(c, dialog);
   Tree root;

@@ -17,6 +17,7 @@
 
 #include "platform/qt/colours.h"
 #include "platform/qt/dialog_controls.h"
+#include "platform/qt/x_connection.h"
 
 namespace quorvel::qt {
 namespace {
@@ -26,8 +27,7 @@ constexpr float kDialogFontPoints = 8;
 // Qt sends its queued X requests when it paints or waits for an answer; a new shape alone would
 // wait in the queue.
 void SendQueuedRequests() {
-  if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-    xcb_flush(x11->connection());
+  if (xcb_connection_t* connection = XConnection()) xcb_flush(connection);
 }
 
 }  // namespace
@@ -108,10 +108,8 @@ bool QtWindow::SetTopmost() {
   return true;
 }
 
-// The shape goes to the native window, not to the widget, which would clip its painting to it. A
-// character window paints only what the new shape gains or loses, with or without redraw;
-// another keeps its whole rectangle in the fill, and what a new shape uncovers the X server
-// exposes and Qt shows from that kept picture, without painting anything again.
+// The shape goes to the native window, not to the widget, which would clip its painting to it
+// (WindowWidget::Reshape says who paints what a new shape uncovers), with or without redraw.
 bool QtWindow::SetRegion(RegionHandle region, bool /*redraw*/) {
   // The region belongs to the window from here on, even where it does not take.
   const std::optional<QRegion> shape = region ? regions_.Take(region) : QRegion();

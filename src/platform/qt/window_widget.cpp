@@ -10,10 +10,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QWindow>
-#include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <string>
+
+#include "platform/qt/x_connection.h"
 
 namespace quorvel::qt {
 namespace {
@@ -50,44 +50,6 @@ int ShiftOf(Qt::KeyboardModifiers modifiers) {
   return shift;
 }
 
-xcb_atom_t CompositorSelection(xcb_connection_t* connection) {
-  int screen = 0;
-  char* host = nullptr;
-  int display = 0;
-  if (xcb_parse_display(nullptr, &host, &display, &screen)) std::free(host);
-  const std::string name = "_NET_WM_CM_S" + std::to_string(screen);
-  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-      xcb_intern_atom_reply(
-          connection,
-          xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.c_str()),
-          nullptr),
-      &std::free);
-  return atom ? atom->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-}
-
-// Whether a compositing manager owns the screen's _NET_WM_CM_S<n> selection; one may start or
-// stop while the clock runs. The server's answer wakes Qt's X reader thread, so it is asked at
-// most every few seconds, and the answer is taken a question later: no reshape waits for it.
-bool CompositorRuns() {
-  constexpr auto kAskEvery = std::chrono::seconds(5);
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11) return false;
-  xcb_connection_t* connection = x11->connection();
-  static const xcb_atom_t selection = CompositorSelection(connection);
-  if (selection == XCB_ATOM_NONE) return false;
-  static xcb_get_selection_owner_cookie_t asked = xcb_get_selection_owner(connection, selection);
-  static auto askedAt = std::chrono::steady_clock::now();
-  static std::optional<bool> runs;
-  const auto now = std::chrono::steady_clock::now();
-  if (runs && now - askedAt < kAskEvery) return *runs;
-  const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
-      xcb_get_selection_owner_reply(connection, asked, nullptr), &std::free);
-  runs = owner && owner->owner != XCB_NONE;
-  asked = xcb_get_selection_owner(connection, selection);
-  askedAt = now;
-  return *runs;
-}
-
 }  // namespace
 
 WindowWidget::WindowWidget(WindowKind kind, const Metrics& metrics, WindowEvents& events)
@@ -106,9 +68,8 @@ WindowWidget::WindowWidget(WindowKind kind, const Metrics& metrics, WindowEvents
 // thread once a second. Qt's own paints (a new colour, a compositor's reshape) go on as before.
 void WindowWidget::LetTheServerPaint() {
   if (!serverPainted_ || !windowHandle()) return;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11) return;
-  xcb_connection_t* connection = x11->connection();
+  xcb_connection_t* connection = XConnection();
+  if (!connection) return;
   const auto window = static_cast<xcb_window_t>(winId());
   if (!depth_) {
     const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
