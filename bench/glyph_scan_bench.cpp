@@ -33,7 +33,9 @@ class PrintedGlyph {
     owner_ = toolkit_.NewWindow(options, events_);
   }
   // Prints and scans as the clock does; the window takes the region so none is left over.
-  void MakeRegion() { owner_->SetRegion(GlyphRegion(clock_, "8").value_or(0), false); }
+  void MakeRegion() {
+    owner_->SetRegion(GlyphRegion(clock_, "8", owner_->Scale()).value_or(0), false);
+  }
   PixelView Pixels() { return clock_.host().glyphCanvas().Pixels(); }
 
  private:

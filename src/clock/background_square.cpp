@@ -48,6 +48,8 @@ void BackgroundSquare::DblClick() {
 
 void BackgroundSquare::CloseRequested(UnloadReason) { ExitClock(clock_); }
 
+void BackgroundSquare::ScreensChanged() { clock_.host().ScreensChanged(); }
+
 void BackgroundSquare::QueryUnload() {
   window_->SetVisible(false);
   WriteSettings(clock_.toolkit(),

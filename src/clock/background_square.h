@@ -23,6 +23,9 @@ class BackgroundSquare : public WindowEvents {
   // Opens the colour dialog; on OK the square takes the chosen colour.
   void DblClick() override;
   void CloseRequested(UnloadReason reason) override;
+  // The window came onto a screen of another resolution: the clock follows as for any change
+  // of the screens.
+  void ScreensChanged() override;
   // Saves the square's four keys and stops the clock.
   void QueryUnload();
   void Unload();

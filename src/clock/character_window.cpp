@@ -43,6 +43,8 @@ void CharacterWindow::DblClick() {
 // ends the whole clock the way its exit command does, so every window is saved.
 void CharacterWindow::CloseRequested(UnloadReason) { ExitClock(clock_); }
 
+void CharacterWindow::ScreensChanged() { clock_.host().ScreensChanged(); }
+
 void CharacterWindow::QueryUnload() {
   if (!position) return;
   WriteSettings(clock_.toolkit(),

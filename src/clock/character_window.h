@@ -22,6 +22,9 @@ class CharacterWindow : public WindowEvents {
   // Opens the font dialog for this character; on OK it is rendered at once with the choice.
   void DblClick() override;
   void CloseRequested(UnloadReason reason) override;
+  // The window came onto a screen of another resolution: the clock follows as for any change
+  // of the screens.
+  void ScreensChanged() override;
   // Saves this character's ten keys; a window the start-up has not placed saves nothing.
   void QueryUnload();
   void Unload();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/default_layout.h"
@@ -19,6 +20,10 @@ struct ClockState {
   std::array<RegionHandle, kCharacterCount> regions{};
   // The shape each character window was last given, in pixels of the window.
   std::array<Shape, kCharacterCount> shapes;
+  // The resolution each character window and the square were last sized for: that of the
+  // screen they stood on, which the glyph is drawn at.
+  std::array<std::optional<PixelScale>, kCharacterCount> sizedFor;
+  std::optional<PixelScale> squareSizedFor;
   bool backgroundShown = false;
   // Twips: the screen's width less 1300, where the default layout's offsets count from.
   std::int32_t layoutOrigin = 0;

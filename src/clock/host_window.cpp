@@ -91,7 +91,12 @@ void HostWindow::Unload() {
 // The hidden window hears of the end of the session too: the clock saves and ends.
 void HostWindow::CloseRequested(UnloadReason) { ExitClock(clock_); }
 
-void HostWindow::ScreensChanged() { BringBackIfLost(clock_); }
+// Glyphs on a screen whose resolution changed are drawn for it before the clock looks whether
+// any of it still shows.
+void HostWindow::ScreensChanged() {
+  Refresh(clock_);
+  BringBackIfLost(clock_);
+}
 
 void HostWindow::Timer() {
   timer_->SetEnabled(false);

@@ -11,8 +11,20 @@
 namespace quorvel {
 namespace {
 
+// A window that came onto a screen of another resolution takes the pixels its size in twips
+// stands for there. True when it did, or was sized for the first time.
+bool FitToScreen(Window& window, std::optional<PixelScale>& sizedFor) {
+  const PixelScale scale = window.Scale();
+  if (sizedFor == scale) return false;
+  window.SetWidth(window.Width());
+  window.SetHeight(window.Height());
+  sizedFor = scale;
+  return true;
+}
+
 void ApplyBackgroundVisibility(Clock& clock) {
   Window& background = clock.background().window();
+  FitToScreen(background, clock.state().squareSizedFor);
   if (clock.state().backgroundShown) {
     if (!background.Visible()) background.SetVisible(true);
   } else if (background.Visible()) {
@@ -43,7 +55,7 @@ bool RenderCharacter(Clock& clock, int position, const std::string& text) {
 
   // The new colour shows in the old shape until the region below replaces it.
   character.window().SetBackColour(style.colour);
-  std::optional<Shape> shape = GlyphShape(clock, text);
+  std::optional<Shape> shape = GlyphShape(clock, text, *state.sizedFor[position]);
   if (!shape) return false;
   const RegionHandle region = toolkit.CreateRegion(*shape);
   // No region could be made: the window keeps its last shape rather than showing its whole
@@ -82,6 +94,8 @@ void RefreshPass(Clock& clock) {
     CharacterWindow& character = clock.character(i);
     toolkit.DoEvents();
     if (!PassCurrent(state, pass)) return;
+    // A glyph drawn for one screen's resolution is drawn again for another's.
+    if (FitToScreen(character.window(), state.sizedFor[i])) state.RequestRender(i);
     if (state.shownText[i] != due[i] && !RenderCharacter(clock, i, due[i])) return;
     ApplyCharacterVisibility(character);
     toolkit.DoEvents();
@@ -107,21 +121,22 @@ void Refresh(Clock& clock) {
   state.refreshRunning = false;
 }
 
-std::optional<RegionHandle> GlyphRegion(Clock& clock, const std::string& text) {
-  const std::optional<Shape> shape = GlyphShape(clock, text);
+std::optional<RegionHandle> GlyphRegion(Clock& clock, const std::string& text, PixelScale scale) {
+  const std::optional<Shape> shape = GlyphShape(clock, text, scale);
   if (!shape) return std::nullopt;
   return clock.toolkit().CreateRegion(*shape);
 }
 
-std::optional<Shape> GlyphShape(Clock& clock, const std::string& text) {
+std::optional<Shape> GlyphShape(Clock& clock, const std::string& text, PixelScale scale) {
   Toolkit& toolkit = clock.toolkit();
   const unsigned pass = clock.state().passesBegun;
   PictureBox& canvas = clock.host().glyphCanvas();
 
+  canvas.SetScale(scale);
   canvas.SetWidth(
-      GlyphImageSide(canvas.TextWidth(text), toolkit.TwipsPerPixelX(), kCharacterWindowWidth));
+      GlyphImageSide(canvas.TextWidth(text), scale.twipsPerPixelX, kCharacterWindowWidth));
   canvas.SetHeight(
-      GlyphImageSide(canvas.TextHeight(text), toolkit.TwipsPerPixelY(), kCharacterWindowHeight));
+      GlyphImageSide(canvas.TextHeight(text), scale.twipsPerPixelY, kCharacterWindowHeight));
   canvas.SetBackColour(kWhite);
   canvas.SetForeColour(kBlack);
   canvas.Print(text);

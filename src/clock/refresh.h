@@ -14,11 +14,11 @@ class Clock;
 // window's wanted visibility, and the square's, on every pass.
 void Refresh(Clock& clock);
 
-// Prints the text into the glyph canvas (its font set, just cleared) and returns the region of
-// its glyph pixels, 0 when none could be made; none when a newer pass ran inside the scan, as
-// the canvas may then hold another glyph.
-std::optional<RegionHandle> GlyphRegion(Clock& clock, const std::string& text);
+// Prints the text into the glyph canvas (its font set, just cleared) at the resolution of the
+// window it is for and returns the region of its glyph pixels, 0 when none could be made; none
+// when a newer pass ran inside the scan, as the canvas may then hold another glyph.
+std::optional<RegionHandle> GlyphRegion(Clock& clock, const std::string& text, PixelScale scale);
 // The same glyph's rectangles, without making a region of them.
-std::optional<Shape> GlyphShape(Clock& clock, const std::string& text);
+std::optional<Shape> GlyphShape(Clock& clock, const std::string& text, PixelScale scale);
 
 }  // namespace quorvel

@@ -16,8 +16,6 @@ namespace {
 // desktop counted from `origin`. Counted from the square, places as far out as a float holds
 // keep the arrangement as exactly as the file gave it.
 std::vector<TwipsRect> ShownParts(Clock& clock, double originLeft, double originTop) {
-  Toolkit& toolkit = clock.toolkit();
-  const double perPixelX = toolkit.TwipsPerPixelX(), perPixelY = toolkit.TwipsPerPixelY();
   std::vector<TwipsRect> parts;
   auto add = [&](const Window& window, double left, double top, double right, double bottom) {
     const double x = window.Left() - originLeft, y = window.Top() - originTop;
@@ -27,6 +25,8 @@ std::vector<TwipsRect> ShownParts(Clock& clock, double originLeft, double origin
   for (int i = 0; i < kCharacterCount; ++i) {
     CharacterWindow& character = clock.character(i);
     if (!character.shown) continue;
+    const PixelScale scale = character.window().Scale();
+    const double perPixelX = scale.twipsPerPixelX, perPixelY = scale.twipsPerPixelY;
     for (const PixelRect& r : clock.state().shapes[i]) {
       add(character.window(), r.left * perPixelX, r.top * perPixelY, r.right * perPixelX,
           r.bottom * perPixelY);

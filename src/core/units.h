@@ -6,6 +6,16 @@
 
 namespace quorvel {
 
+// A resolution: how many twips one pixel stands for, across and down.
+struct PixelScale {
+  float twipsPerPixelX = 15;
+  float twipsPerPixelY = 15;
+  bool operator==(const PixelScale& o) const {
+    return twipsPerPixelX == o.twipsPerPixelX && twipsPerPixelY == o.twipsPerPixelY;
+  }
+  bool operator!=(const PixelScale& o) const { return !(*this == o); }
+};
+
 // Rounded to whole pixels, within a range no window system wraps (X coordinates are 16-bit).
 inline int TwipsToPixels(float twips, float twipsPerPixel) {
   constexpr double kPixelLimit = 30000;

@@ -11,16 +11,20 @@ namespace quorvel {
 
 class PictureSize {
  public:
-  PictureSize(float twipsPerPixelX, float twipsPerPixelY)
-      : twipsPerPixelX_(twipsPerPixelX), twipsPerPixelY_(twipsPerPixelY) {}
+  explicit PictureSize(PixelScale scale) : scale_(scale) {}
 
-  void SetWidth(float twips) { width_ = std::max(0, TwipsToPixels(twips, twipsPerPixelX_)); }
-  void SetHeight(float twips) { height_ = std::max(0, TwipsToPixels(twips, twipsPerPixelY_)); }
+  // For the sizes set after it.
+  void SetScale(PixelScale scale) { scale_ = scale; }
+  PixelScale scale() const { return scale_; }
+  void SetWidth(float twips) { width_ = std::max(0, TwipsToPixels(twips, scale_.twipsPerPixelX)); }
+  void SetHeight(float twips) {
+    height_ = std::max(0, TwipsToPixels(twips, scale_.twipsPerPixelY));
+  }
   int width() const { return width_; }
   int height() const { return height_; }
 
  private:
-  float twipsPerPixelX_, twipsPerPixelY_;
+  PixelScale scale_;
   int width_ = 0, height_ = 0;
 };
 

@@ -2,15 +2,16 @@
 
 namespace quorvel {
 
-PlacedWindow::PlacedWindow(float twipsPerPixelX, float twipsPerPixelY, float width, float height)
-    : twipsPerPixelX_(twipsPerPixelX),
-      twipsPerPixelY_(twipsPerPixelY),
-      place_(twipsPerPixelX, twipsPerPixelY),
-      width_(width),
-      height_(height) {}
+PlacedWindow::PlacedWindow(const DesktopScales& desktop, float width, float height)
+    : desktop_(desktop), place_(desktop), width_(width), height_(height) {}
 
 void PlacedWindow::FollowSystemMoves() const {
-  if (const std::optional<PixelPlace> at = NativePlace()) place_.Follow(at->x, at->y);
+  if (const std::optional<PixelPlace> at = NativePlace()) place_.Follow({at->x, at->y});
+}
+
+PixelScale PlacedWindow::Scale() const {
+  FollowSystemMoves();
+  return desktop_.ScaleAtPixel(place_.pixels());
 }
 
 float PlacedWindow::Left() const {
@@ -52,11 +53,11 @@ void PlacedWindow::SetHeight(float twips) {
   ApplySize();
 }
 
-int PlacedWindow::PixelWidth() const { return TwipsToPixels(width_, twipsPerPixelX_); }
+int PlacedWindow::PixelWidth() const { return TwipsToPixels(width_, Scale().twipsPerPixelX); }
 
-int PlacedWindow::PixelHeight() const { return TwipsToPixels(height_, twipsPerPixelY_); }
+int PlacedWindow::PixelHeight() const { return TwipsToPixels(height_, Scale().twipsPerPixelY); }
 
-void PlacedWindow::ApplyPlace() { MoveNative(place_.x(), place_.y()); }
+void PlacedWindow::ApplyPlace() { MoveNative(place_.pixels().x, place_.pixels().y); }
 
 void PlacedWindow::ApplySize() { ResizeNative(PixelWidth(), PixelHeight()); }
 

@@ -21,10 +21,11 @@ class PlacedWindow : public Window {
   void SetWidth(float twips) final;
   void SetHeight(float twips) final;
   void Move(float left, float top) final;
+  PixelScale Scale() const final;
 
  protected:
-  // The window starts at the screen's corner with the size it was made with (twips).
-  PlacedWindow(float twipsPerPixelX, float twipsPerPixelY, float width, float height);
+  // The window starts at the desktop's origin with the size it was made with (twips).
+  PlacedWindow(const DesktopScales& desktop, float width, float height);
 
   // The size in whole pixels that the twips set stand for.
   int PixelWidth() const;
@@ -49,7 +50,7 @@ class PlacedWindow : public Window {
   // loop, a window manager) since it was last placed; twips set here keep their fractions.
   void FollowSystemMoves() const;
 
-  float twipsPerPixelX_, twipsPerPixelY_;
+  const DesktopScales& desktop_;
   mutable TwipsPlace place_;
   float width_, height_;
 };

@@ -18,6 +18,7 @@
 #include "core/local_time.h"
 #include "core/pixels.h"
 #include "core/twips_rect.h"
+#include "core/units.h"
 #include "core/wall_clock.h"
 
 namespace quorvel {
@@ -51,7 +52,7 @@ class WindowEvents {
   // were added.
   virtual void ButtonClick(int button) { (void)button; }
   // The screens were added, removed, moved, resized or given another resolution. Reported to
-  // the main window.
+  // the main window, and to a window that came onto a screen of another resolution.
   virtual void ScreensChanged() {}
 };
 
@@ -83,6 +84,9 @@ class Window {
   virtual void SetHeight(float twips) = 0;
   // Places the window in one operation; its size stays.
   virtual void Move(float left, float top) = 0;
+  // The resolution of the screen that holds the window's top-left corner. The size in twips
+  // stays when it changes: setting it again gives the window its pixels at the new resolution.
+  virtual PixelScale Scale() const = 0;
 
   virtual Colour BackColour() const = 0;
   virtual void SetBackColour(Colour colour) = 0;  // fills the whole window
@@ -141,6 +145,9 @@ class PictureBox {
   // Width and line height of the text in the current font, in pixels.
   virtual float TextWidth(const std::string& text) = 0;
   virtual float TextHeight(const std::string& text) = 0;
+  // The resolution the image is drawn for, the toolkit's until set: its size in twips and its
+  // fonts in points count in pixels of it.
+  virtual void SetScale(PixelScale scale) = 0;
   // The image's size in twips; it holds the whole pixels nearest to them.
   virtual void SetWidth(float twips) = 0;
   virtual void SetHeight(float twips) = 0;
@@ -224,8 +231,9 @@ class Toolkit {
 
   // Screen and application.
   virtual float ScreenWidth() const = 0;  // twips
-  // Each screen's rectangle on the desktop (twips), the primary one first.
+  // Each screen's rectangle on the desktop in twips of its own resolution, the primary first.
   virtual std::vector<TwipsRect> Screens() const = 0;
+  // The primary screen's resolution; each window has its own screen's (Window::Scale).
   virtual float TwipsPerPixelX() const = 0;
   virtual float TwipsPerPixelY() const = 0;
   virtual std::string AppFolder() const = 0;  // the folder that holds the executable

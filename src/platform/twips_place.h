@@ -1,46 +1,50 @@
 // A window's place kept in twips. No OS header: both backends use it.
 #pragma once
 
-#include "core/units.h"
+#include "platform/desktop_scales.h"
 
 namespace quorvel {
 
 // The twips the clock set, with the pixel place that stands for them, so values between pixels
-// survive a run; when the window system moves the window itself, its pixel place wins.
+// survive a run; when the window system moves the window itself, or the screens change, its
+// pixel place wins.
 class TwipsPlace {
  public:
-  TwipsPlace(float twipsPerPixelX, float twipsPerPixelY)
-      : twipsPerPixelX_(twipsPerPixelX), twipsPerPixelY_(twipsPerPixelY) {}
+  explicit TwipsPlace(const DesktopScales& desktop) : desktop_(desktop) {}
 
   // Takes over the window's real pixel place where it differs from the one last set.
-  void Follow(int x, int y) {
-    if (x != x_) {
-      x_ = x;
-      left_ = static_cast<float>(x) * twipsPerPixelX_;
-    }
-    if (y != y_) {
-      y_ = y;
-      top_ = static_cast<float>(y) * twipsPerPixelY_;
-    }
+  void Follow(PixelPoint at) {
+    const bool rescaled = desktop_.changes() != changes_;
+    if (at.x == pixels_.x && at.y == pixels_.y && !rescaled) return;
+    const TwipsPoint twips = desktop_.ToTwips(at);
+    if (at.x != pixels_.x || rescaled) twips_.left = twips.left;
+    if (at.y != pixels_.y || rescaled) twips_.top = twips.top;
+    pixels_ = at;
+    changes_ = desktop_.changes();
   }
   void SetLeft(float twips) {
-    left_ = twips;
-    x_ = TwipsToPixels(twips, twipsPerPixelX_);
+    twips_.left = twips;
+    Place();
   }
   void SetTop(float twips) {
-    top_ = twips;
-    y_ = TwipsToPixels(twips, twipsPerPixelY_);
+    twips_.top = twips;
+    Place();
   }
 
-  float left() const { return left_; }
-  float top() const { return top_; }
-  int x() const { return x_; }
-  int y() const { return y_; }
+  float left() const { return twips_.left; }
+  float top() const { return twips_.top; }
+  PixelPoint pixels() const { return pixels_; }
 
  private:
-  float twipsPerPixelX_, twipsPerPixelY_;
-  float left_ = 0, top_ = 0;
-  int x_ = 0, y_ = 0;
+  void Place() {
+    pixels_ = desktop_.ToPixels(twips_);
+    changes_ = desktop_.changes();
+  }
+
+  const DesktopScales& desktop_;
+  TwipsPoint twips_;
+  PixelPoint pixels_;
+  unsigned changes_ = 0;
 };
 
 }  // namespace quorvel

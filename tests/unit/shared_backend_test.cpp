@@ -1,7 +1,9 @@
-// What both backends take from one place: the menu's tree and a window's place in twips over a
-// native window that counts in pixels.
+// What both backends take from one place: the menu's tree, how twips stand for pixels on screens
+// of different resolutions, and a window's place in twips over a native window that counts in
+// pixels.
 #include <gtest/gtest.h>
 
+#include "platform/desktop_scales.h"
 #include "platform/menu_tree.h"
 #include "platform/placed_window.h"
 
@@ -23,10 +25,79 @@ TEST(MenuTree, LevelTwoEntriesFormTheSubmenuOfTheEntryBeforeThem) {
   for (std::size_t i : {0u, 1u, 3u, 5u}) EXPECT_TRUE(tree[i].submenu.empty()) << i;
 }
 
+// A primary screen of 1920 x 1080 at 96 DPI and, to its right, one of 2880 x 1620 at 144 DPI.
+DesktopScales TwoScreens() {
+  DesktopScales desktop({15, 15});
+  desktop.SetScreens({{{0, 0, 1920, 1080}, {15, 15}}, {{1920, 0, 4800, 1620}, {10, 10}}});
+  return desktop;
+}
+
+TEST(DesktopScales, EachScreenCountsItsOwnTwipsFromWhereThePrimarysResolutionPutsItsCorner) {
+  const DesktopScales desktop = TwoScreens();
+  struct Case {
+    const char* name;
+    PixelPoint pixels;
+    TwipsPoint twips;
+    float twipsPerPixel;
+  } cases[] = {
+      {"primary", {20, 10}, {300, 150}, 15},
+      {"second screen's corner", {1920, 0}, {28800, 0}, 10},
+      {"inside the second", {2020, 50}, {29800, 500}, 10},
+      // Beyond where the primary's resolution would have reached on the second screen.
+      {"far side of the second", {4700, 1500}, {56600, 15000}, 10},
+      {"off every screen: the primary's resolution", {-100, -40}, {-1500, -600}, 15},
+  };
+  for (const Case& c : cases) {
+    const PixelPoint pixels = desktop.ToPixels(c.twips);
+    EXPECT_EQ(pixels.x, c.pixels.x) << c.name;
+    EXPECT_EQ(pixels.y, c.pixels.y) << c.name;
+    const TwipsPoint twips = desktop.ToTwips(c.pixels);
+    EXPECT_EQ(twips.left, c.twips.left) << c.name;
+    EXPECT_EQ(twips.top, c.twips.top) << c.name;
+    EXPECT_EQ(desktop.ScaleAtPixel(c.pixels).twipsPerPixelX, c.twipsPerPixel) << c.name;
+    EXPECT_EQ(desktop.ScaleAtPlace(c.twips).twipsPerPixelY, c.twipsPerPixel) << c.name;
+  }
+  const std::vector<TwipsRect> screens = desktop.ScreensInTwips();
+  ASSERT_EQ(screens.size(), 2u);
+  EXPECT_EQ(screens[1].left, 28800);
+  EXPECT_EQ(screens[1].right, 57600);
+  EXPECT_EQ(screens[1].bottom, 16200);
+}
+
+TEST(DesktopScales, OneResolutionEverywhereIsPixelsTimesTwipsPerPixel) {
+  DesktopScales desktop({12.5f, 12.5f});
+  desktop.SetScreens(
+      {{{0, 0, 1024, 768}, {12.5f, 12.5f}}, {{1024, -200, 2048, 568}, {12.5f, 12.5f}}});
+  for (const PixelPoint at : {PixelPoint{0, 0}, PixelPoint{1500, -100}, PixelPoint{-7, 9000}}) {
+    const TwipsPoint twips = desktop.ToTwips(at);
+    EXPECT_EQ(twips.left, at.x * 12.5f);
+    EXPECT_EQ(twips.top, at.y * 12.5f);
+    EXPECT_EQ(desktop.ToPixels(twips).x, at.x);
+    EXPECT_EQ(desktop.ToPixels(twips).y, at.y);
+  }
+  EXPECT_EQ(desktop.ToPixels({1007.5f, 0}).x, 81);  // 80.6
+}
+
+TEST(DesktopScales, OnlyOtherScreensCountAsAChange) {
+  DesktopScales desktop = TwoScreens();
+  const unsigned before = desktop.changes();
+  desktop.SetScreens({{{0, 0, 1920, 1080}, {15, 15}}, {{1920, 0, 4800, 1620}, {10, 10}}});
+  EXPECT_EQ(desktop.changes(), before);
+  desktop.SetScreens({{{0, 0, 1920, 1080}, {15, 15}}, {{1920, 0, 4800, 1620}, {7.5f, 7.5f}}});
+  EXPECT_EQ(desktop.changes(), before + 1);
+}
+
+// One screen at 96 DPI, as most desktops have.
+const DesktopScales& OneScreen() {
+  static const DesktopScales desktop({15, 15});
+  return desktop;
+}
+
 // A native window that the window system may also move by itself.
 class FakeNativeWindow : public PlacedWindow {
  public:
-  FakeNativeWindow() : PlacedWindow(15, 15, 150, 300) {}
+  explicit FakeNativeWindow(const DesktopScales& desktop = OneScreen())
+      : PlacedWindow(desktop, 150, 300) {}
   int x = 0, y = 0, width = 0, height = 0;
   int moves = 0;
 
@@ -70,13 +141,46 @@ TEST(PlacedWindow, TwipsBetweenPixelsSurviveUntilTheSystemMovesTheWindow) {
   EXPECT_EQ(window.y, 2);
 }
 
-TEST(PlacedWindow, SizesAreKeptInTwipsAndGivenInWholePixels) {
-  FakeNativeWindow window;
+TEST(PlacedWindow, SizesAreKeptInTwipsAndGivenInWholePixelsOfTheScreenItStandsOn) {
+  const DesktopScales desktop = TwoScreens();
+  FakeNativeWindow window(desktop);
   window.SetWidth(5955);
   window.SetHeight(6120);
   EXPECT_EQ(window.Width(), 5955);
   EXPECT_EQ(window.width, 397);
   EXPECT_EQ(window.height, 408);
+
+  window.Move(30000, 1500);  // onto the 144-DPI screen
+  EXPECT_EQ(window.Scale().twipsPerPixelX, 10);
+  EXPECT_EQ(window.width, 397) << "the size changes only when the clock sets it again";
+  window.SetWidth(window.Width());
+  window.SetHeight(window.Height());
+  EXPECT_EQ(window.width, 596);  // 595.5, to even
+  EXPECT_EQ(window.height, 612);
+}
+
+TEST(PlacedWindow, APlaceOnAScreenOfAnotherResolutionComesBackToTheSamePixelsNextRun) {
+  const DesktopScales desktop = TwoScreens();
+  FakeNativeWindow dragged(desktop);
+  dragged.x = 4700;  // the user dropped it near the far edge of the 144-DPI screen
+  dragged.y = 1500;
+  const float left = dragged.Left(), top = dragged.Top();
+
+  FakeNativeWindow reopened(desktop);
+  reopened.Move(left, top);
+  EXPECT_EQ(reopened.x, 4700);
+  EXPECT_EQ(reopened.y, 1500);
+}
+
+TEST(PlacedWindow, WhenTheScreensChangeThePixelPlaceStaysAndItsTwipsAreCountedAnew) {
+  DesktopScales desktop = TwoScreens();
+  FakeNativeWindow window(desktop);
+  window.Move(29800.5f, 500);
+  EXPECT_EQ(window.x, 2020);
+  desktop.SetScreens({{{0, 0, 1920, 1080}, {15, 15}}, {{1920, 0, 4800, 1620}, {7.5f, 7.5f}}});
+  EXPECT_EQ(window.Left(), 28800 + 100 * 7.5f);
+  EXPECT_EQ(window.Top(), 50 * 7.5f);
+  EXPECT_EQ(window.x, 2020);
 }
 
 }  // namespace

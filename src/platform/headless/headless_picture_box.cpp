@@ -42,9 +42,14 @@ void HeadlessPictureBox::SetHeight(float twips) {
   Resize();
 }
 
-// The twips per pixel are the toolkit's at this moment, whatever a test set them to.
+// Until the clock names one, the resolution is the toolkit's at this moment, whatever a test set
+// it to.
+PixelScale HeadlessPictureBox::Scale() const {
+  return scale_.value_or(PixelScale{toolkit_.twipsPerPixelX, toolkit_.twipsPerPixelY});
+}
+
 void HeadlessPictureBox::Resize() {
-  PictureSize size(toolkit_.twipsPerPixelX, toolkit_.twipsPerPixelY);
+  PictureSize size(Scale());
   size.SetWidth(widthTwips_);
   size.SetHeight(heightTwips_);
   pixelWidth_ = size.width();
@@ -59,7 +64,7 @@ void HeadlessPictureBox::SetBackColour(Colour colour) {
 }
 
 void HeadlessPictureBox::Print(const std::string& text) {
-  printed_.push_back({text, font_});
+  printed_.push_back({text, font_, Scale()});
   const Glyph& glyph = GlyphOf(text);
   for (int y = 0; y < static_cast<int>(glyph.rows.size()) && y < pixelHeight_; ++y) {
     const std::string& row = glyph.rows[y];

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ class HeadlessPictureBox : public PictureBox {
   void SetFontItalic(bool on) override { font_.italic = on; }
   void SetFontStrikeout(bool on) override { font_.strikeout = on; }
   void SetFontUnderline(bool on) override { font_.underline = on; }
+  void SetScale(PixelScale scale) override { scale_ = scale; }
   float TextWidth(const std::string& text) override;
   float TextHeight(const std::string& text) override;
   void SetWidth(float twips) override;
@@ -50,6 +52,7 @@ class HeadlessPictureBox : public PictureBox {
   struct Printed {
     std::string text;
     Font font;
+    PixelScale scale;  // the resolution the image was drawn for
   };
   const std::vector<Printed>& printed() const { return printed_; }
   // The size last set, in twips, and the pixels the image holds for it.
@@ -63,9 +66,11 @@ class HeadlessPictureBox : public PictureBox {
  private:
   const Glyph& GlyphOf(const std::string& text) const;
   void Resize();
+  PixelScale Scale() const;
 
   HeadlessToolkit& toolkit_;
   Font font_;
+  std::optional<PixelScale> scale_;  // none set: the toolkit's at each moment
   float widthTwips_ = 0, heightTwips_ = 0;
   int pixelWidth_ = 0, pixelHeight_ = 0;
   Colour backColour_ = kWhite, foreColour_ = kBlack;

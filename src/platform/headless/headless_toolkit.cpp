@@ -104,15 +104,20 @@ void HeadlessToolkit::Forget(const HeadlessWindow* window) {
   windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
 }
 
-std::vector<TwipsRect> HeadlessToolkit::Screens() const {
+DesktopScales HeadlessToolkit::Desktop() const {
+  const PixelScale primary{twipsPerPixelX, twipsPerPixelY};
   std::vector<PixelRect> pixels = screens;
   if (pixels.empty()) pixels.push_back({0, 0, screenWidthPixels, screenHeightPixels});
-  std::vector<TwipsRect> twips;
-  for (const PixelRect& r : pixels) {
-    twips.push_back({r.left * twipsPerPixelX, r.top * twipsPerPixelY, r.right * twipsPerPixelX,
-                     r.bottom * twipsPerPixelY});
+  std::vector<ScreenScale> scales;
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    const bool own = i > 0 && i - 1 < otherScreenScales.size();
+    scales.push_back({pixels[i], own ? otherScreenScales[i - 1] : primary});
   }
-  return twips;
+  DesktopScales desktop(primary);
+  desktop.SetScreens(std::move(scales));
+  return desktop;
 }
+
+std::vector<TwipsRect> HeadlessToolkit::Screens() const { return Desktop().ScreensInTwips(); }
 
 }  // namespace quorvel::headless

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/settings_schema.h"
+#include "platform/desktop_scales.h"
 #include "platform/headless/caseless_less.h"
 #include "platform/headless/headless_picture_box.h"
 #include "platform/headless/headless_popup_menu.h"
@@ -96,8 +97,13 @@ class HeadlessToolkit : public Toolkit {
   int screenHeightPixels = 768;
   // The screens in pixels, the primary first; none set: the one of the size above.
   std::vector<PixelRect> screens;
-  float twipsPerPixelX = 15;
+  float twipsPerPixelX = 15;  // the primary screen's resolution
   float twipsPerPixelY = 15;
+  // The other screens' resolutions, by their place in `screens` after the primary; a screen
+  // without one has the primary's.
+  std::vector<PixelScale> otherScreenScales;
+  // The screens as they stand now, with their resolutions.
+  DesktopScales Desktop() const;
   std::string appFolder = "C:\\Program Files\\Quorvel";
   // Now and WallClock are set on their own; SetWallClock sets both as one instant.
   LocalTime now{12, 34, 56};

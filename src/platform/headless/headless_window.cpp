@@ -34,6 +34,11 @@ void HeadlessWindow::Move(float left, float top) {
   positionWrites_.push_back("Move");
 }
 
+PixelScale HeadlessWindow::Scale() const {
+  const DesktopScales desktop = toolkit_.Desktop();
+  return desktop.ScaleAtPixel(desktop.ToPixels({left_, top_}));
+}
+
 void HeadlessWindow::ZOrder() { toolkit_.Raise(this); }
 
 bool HeadlessWindow::SetTopmost() {

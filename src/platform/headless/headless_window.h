@@ -26,6 +26,7 @@ class HeadlessWindow : public Window {
   void SetWidth(float twips) override { width_ = twips; }
   void SetHeight(float twips) override { height_ = twips; }
   void Move(float left, float top) override;
+  PixelScale Scale() const override;
   Colour BackColour() const override { return backColour_; }
   void SetBackColour(Colour colour) override { backColour_ = colour; }
   bool Visible() const override { return visible_; }

@@ -12,8 +12,7 @@
 
 namespace quorvel::qt {
 
-QtPictureBox::QtPictureBox(const Metrics& metrics)
-    : metrics_(metrics), size_(metrics.twipsPerPixelX, metrics.twipsPerPixelY) {
+QtPictureBox::QtPictureBox(const Metrics& metrics) : size_(metrics) {
   font_.setStyleStrategy(QFont::NoAntialias);
   SetFontSize(12);
   Recreate();
@@ -35,7 +34,15 @@ void QtPictureBox::SetFontFace(const std::string& face) {
   font_.setFamily(QString::fromStdString(face));
 }
 
-void QtPictureBox::SetFontSize(float points) { font_.setPixelSize(FontPixels(points, metrics_)); }
+void QtPictureBox::SetFontSize(float points) {
+  fontPoints_ = points;
+  font_.setPixelSize(FontPixels(points, size_.scale()));
+}
+
+void QtPictureBox::SetScale(PixelScale scale) {
+  size_.SetScale(scale);
+  SetFontSize(fontPoints_);
+}
 
 float QtPictureBox::TextWidth(const std::string& text) {
   return static_cast<float>(QFontMetrics(font_).horizontalAdvance(QString::fromStdString(text)));

@@ -25,6 +25,7 @@ class QtPictureBox : public PictureBox {
   void SetFontUnderline(bool on) override { font_.setUnderline(on); }
   float TextWidth(const std::string& text) override;
   float TextHeight(const std::string& text) override;
+  void SetScale(PixelScale scale) override;
   void SetWidth(float twips) override;
   void SetHeight(float twips) override;
   void SetBackColour(Colour colour) override;
@@ -35,8 +36,8 @@ class QtPictureBox : public PictureBox {
  private:
   void Recreate();
 
-  Metrics metrics_;
   PictureSize size_;
+  float fontPoints_ = 12;
   QImage image_;
   int pixelWidth_ = 0, pixelHeight_ = 0;  // what the image holds; none where it failed
   Colour backColour_ = kWhite, foreColour_ = kBlack;

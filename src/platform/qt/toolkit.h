@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "platform/desktop_scales.h"
 #include "platform/event_looks.h"
 #include "platform/ini/profile_file.h"
 #include "platform/platform.h"
@@ -80,6 +81,8 @@ class QtToolkit : public Toolkit {
   void EndSession();
 
   Metrics metrics_;
+  // One resolution for every screen: an X server has one for all of them.
+  DesktopScales desktop_{metrics_};
   std::string timeSeparator_;
   EventLooks looks_;
   RegionTable regions_;

@@ -1,12 +1,11 @@
 // Twips, pixels and points as the Qt backend converts them, from the primary screen's DPI.
 #pragma once
 
+#include "core/units.h"
+
 namespace quorvel::qt {
 
-struct Metrics {
-  float twipsPerPixelX = 15;
-  float twipsPerPixelY = 15;
-};
+using Metrics = PixelScale;
 
 // The primary screen's: 1440 twips per logical inch.
 Metrics ScreenMetrics();

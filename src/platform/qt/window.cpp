@@ -38,9 +38,9 @@ void QtWindow::DeleteLater::operator()(WindowWidget* widget) const {
   widget->deleteLater();
 }
 
-QtWindow::QtWindow(const Metrics& metrics, RegionTable& regions, const WindowOptions& options,
-                   WindowEvents& events)
-    : PlacedWindow(metrics.twipsPerPixelX, metrics.twipsPerPixelY, options.width, options.height),
+QtWindow::QtWindow(const DesktopScales& desktop, const Metrics& metrics, RegionTable& regions,
+                   const WindowOptions& options, WindowEvents& events)
+    : PlacedWindow(desktop, options.width, options.height),
       metrics_(metrics),
       regions_(regions),
       kind_(options.kind),

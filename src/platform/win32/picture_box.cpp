@@ -12,7 +12,7 @@
 namespace quorvel::win32 {
 
 Win32PictureBox::Win32PictureBox(const Metrics& metrics)
-    : metrics_(metrics), size_(metrics.twipsPerPixelX, metrics.twipsPerPixelY) {
+    : size_({metrics.twipsPerPixelX, metrics.twipsPerPixelY}) {
   WindowDC screen(nullptr);
   dc_.reset(CreateCompatibleDC(screen.get()));
   logFont_.lfWeight = FW_NORMAL;
@@ -83,6 +83,12 @@ void Win32PictureBox::SetFontStrikeout(bool on) {
   FontChanged();
 }
 
+void Win32PictureBox::SetScale(PixelScale scale) {
+  if (scale == size_.scale()) return;
+  size_.SetScale(scale);
+  FontChanged();
+}
+
 void Win32PictureBox::SetFontUnderline(bool on) {
   logFont_.lfUnderline = on;
   FontChanged();
@@ -90,8 +96,8 @@ void Win32PictureBox::SetFontUnderline(bool on) {
 
 HFONT Win32PictureBox::Font() {
   if (!font_) {
-    // Points to pixels at the screen's vertical resolution, as the clock's fonts are sized.
-    const double pixelsPerPoint = 1440.0 / 72.0 / metrics_.twipsPerPixelY;
+    // Points to pixels at the image's vertical resolution, as the clock's fonts are sized.
+    const double pixelsPerPoint = 1440.0 / 72.0 / size_.scale().twipsPerPixelY;
     const double height = std::min(static_cast<double>(fontSize_) * pixelsPerPoint, 1e6);
     logFont_.lfHeight = -static_cast<LONG>(std::lround(height));
     // Select the new font before the old one is deleted: a DC never holds a dead object.

@@ -29,6 +29,7 @@ class Win32PictureBox : public PictureBox {
   void SetFontUnderline(bool on) override;
   float TextWidth(const std::string& text) override;
   float TextHeight(const std::string& text) override;
+  void SetScale(PixelScale scale) override;
   void SetWidth(float twips) override;
   void SetHeight(float twips) override;
   void SetBackColour(Colour colour) override;
@@ -42,7 +43,6 @@ class Win32PictureBox : public PictureBox {
   HFONT Font();
   void FontChanged() { font_.reset(); }
 
-  Metrics metrics_;
   PictureSize size_;
   UniqueMemoryDC dc_;
   UniqueBitmap bitmap_;

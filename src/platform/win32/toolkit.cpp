@@ -19,18 +19,21 @@ namespace {
 
 constexpr float kTwipsPerInch = 1440;
 
-// The system DPI, which a system-aware process sees unchanged until it ends: read once.
-Metrics ScreenMetrics(HINSTANCE instance) {
+// The system DPI, which the program sees unchanged until it ends: read once.
+PixelScale SystemScale() {
   WindowDC screen(nullptr);
   const int dpiX = std::max(1, GetDeviceCaps(screen.get(), LOGPIXELSX));
   const int dpiY = std::max(1, GetDeviceCaps(screen.get(), LOGPIXELSY));
-  return {instance, kTwipsPerInch / static_cast<float>(dpiX),
-          kTwipsPerInch / static_cast<float>(dpiY)};
+  return {kTwipsPerInch / static_cast<float>(dpiX), kTwipsPerInch / static_cast<float>(dpiY)};
 }
 
 }  // namespace
 
-Win32Toolkit::Win32Toolkit(HINSTANCE instance) : metrics_(ScreenMetrics(instance)) {
+Win32Toolkit::Win32Toolkit(HINSTANCE instance)
+    : desktop_(SystemScale()),
+      metrics_{instance, desktop_.Primary().twipsPerPixelX, desktop_.Primary().twipsPerPixelY,
+               &desktop_} {
+  metrics_.RereadMonitors();
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
   wc.lpfnWndProc = &Win32Toolkit::TimerHostProcedure;
@@ -160,33 +163,7 @@ float Win32Toolkit::ScreenWidth() const {
   return static_cast<float>(GetSystemMetrics(SM_CXSCREEN)) * metrics_.twipsPerPixelX;
 }
 
-std::vector<TwipsRect> Win32Toolkit::Screens() const {
-  struct Found {
-    std::vector<RECT> rects;
-  } found;
-  EnumDisplayMonitors(
-      nullptr, nullptr,
-      [](HMONITOR monitor, HDC, LPRECT, LPARAM data) -> BOOL {
-        MONITORINFO info{};
-        info.cbSize = sizeof info;
-        if (!GetMonitorInfoW(monitor, &info)) return TRUE;
-        auto& rects = reinterpret_cast<Found*>(data)->rects;
-        // The primary one first.
-        if (info.dwFlags & MONITORINFOF_PRIMARY) {
-          rects.insert(rects.begin(), info.rcMonitor);
-        } else {
-          rects.push_back(info.rcMonitor);
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  std::vector<TwipsRect> screens;
-  for (const RECT& r : found.rects) {
-    screens.push_back({r.left * metrics_.twipsPerPixelX, r.top * metrics_.twipsPerPixelY,
-                       r.right * metrics_.twipsPerPixelX, r.bottom * metrics_.twipsPerPixelY});
-  }
-  return screens;
-}
+std::vector<TwipsRect> Win32Toolkit::Screens() const { return desktop_.ScreensInTwips(); }
 
 std::string Win32Toolkit::AppFolder() const {
   std::wstring path(MAX_PATH, L'\0');

@@ -74,6 +74,7 @@ class Win32Toolkit : public Toolkit {
  private:
   static LRESULT CALLBACK TimerHostProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
+  DesktopScales desktop_;
   Metrics metrics_;
   HWND timerHost_ = nullptr;
   std::vector<Win32Timer*> timers_;  // the live ones, whose handles the main loop waits on

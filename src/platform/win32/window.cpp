@@ -90,7 +90,7 @@ int Modifiers(WPARAM wParam) {
 
 Win32Window::Win32Window(const Metrics& metrics, const WindowOptions& options, WindowEvents& events,
                          HWND owner)
-    : PlacedWindow(metrics.twipsPerPixelX, metrics.twipsPerPixelY, options.width, options.height),
+    : PlacedWindow(*metrics.desktop, options.width, options.height),
       metrics_(metrics),
       events_(events),
       backColour_(options.backColour),
@@ -305,9 +305,10 @@ void Win32Window::Paint(HDC dc, const RECT& area) {
 }
 
 void Win32Window::MouseDown(int button, WPARAM wParam, LPARAM lParam) {
+  const PixelScale scale = Scale();
   events_.MouseDown(button, Modifiers(wParam),
-                    static_cast<float>(GET_X_LPARAM(lParam)) * metrics_.twipsPerPixelX,
-                    static_cast<float>(GET_Y_LPARAM(lParam)) * metrics_.twipsPerPixelY);
+                    static_cast<float>(GET_X_LPARAM(lParam)) * scale.twipsPerPixelX,
+                    static_cast<float>(GET_Y_LPARAM(lParam)) * scale.twipsPerPixelY);
 }
 
 LRESULT CALLBACK Win32Window::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -348,14 +349,22 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) events_.ButtonClick(LOWORD(wParam));
       return 0;
-    // NOTE: no WM_DPICHANGED: Windows sends it only to per-monitor-aware windows, and the
-    // manifest makes the clock system-aware.
     case WM_DISPLAYCHANGE:
+      metrics_.RereadMonitors();
       events_.ScreensChanged();
       return DefWindowProcW(hwnd_, message, wParam, lParam);
     case WM_SETTINGCHANGE:
-      if (wParam == SPI_SETWORKAREA) events_.ScreensChanged();
+      if (wParam == SPI_SETWORKAREA) {
+        metrics_.RereadMonitors();
+        events_.ScreensChanged();
+      }
       return DefWindowProcW(hwnd_, message, wParam, lParam);
+    case WM_DPICHANGED:
+      // The window keeps its place and its size in twips rather than the rectangle the system
+      // suggests: the clock draws it anew for the resolution and sizes it by that.
+      metrics_.RereadMonitors();
+      events_.ScreensChanged();
+      return 0;
     case WM_CLOSE: events_.CloseRequested(UnloadReason::kSystemClose); return 0;
     case WM_ENDSESSION:
       // The session ends once this returns: the clock saves and ends first.

@@ -9,13 +9,20 @@
 #include "platform/placed_window.h"
 #include "platform/platform.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/monitors.h"
 
 namespace quorvel::win32 {
 
 struct Metrics {
   HINSTANCE instance;
-  float twipsPerPixelX;
+  float twipsPerPixelX;  // the system's resolution
   float twipsPerPixelY;
+  DesktopScales* desktop;  // the toolkit's, by which every window places itself
+
+  // After the system said that monitors or their resolutions changed.
+  void RereadMonitors() const {
+    desktop->SetScreens(MonitorScales({twipsPerPixelX, twipsPerPixelY}));
+  }
 };
 
 class Win32Window : public PlacedWindow {
