@@ -40,6 +40,7 @@ void QtPictureBox::SetFontSize(float points) {
 }
 
 void QtPictureBox::SetScale(PixelScale scale) {
+  if (scale == size_.scale()) return;
   size_.SetScale(scale);
   SetFontSize(fontPoints_);
 }
