@@ -1,5 +1,6 @@
 #include "platform/desktop_scales.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quorvel {
@@ -24,7 +25,16 @@ bool Holds(const PixelRect& r, const PixelPoint& at) {
 void DesktopScales::SetScreens(std::vector<ScreenScale> screens) {
   if (screens == screens_) return;
   screens_ = std::move(screens);
-  ++changes_;
+  // A follower may leave while it hears of the change.
+  const std::vector<Follower*> followers = followers_;
+  for (Follower* follower : followers) {
+    if (std::find(followers_.begin(), followers_.end(), follower) != followers_.end())
+      follower->ScreensReplaced();
+  }
+}
+
+void DesktopScales::Leave(Follower& follower) {
+  followers_.erase(std::remove(followers_.begin(), followers_.end(), &follower), followers_.end());
 }
 
 DesktopScales::Frame DesktopScales::FrameOf(const ScreenScale& screen) const {

@@ -24,6 +24,7 @@ struct ScreenScale {
 struct PixelPoint {
   int x = 0;
   int y = 0;
+  bool operator!=(const PixelPoint& o) const { return x != o.x || y != o.y; }
 };
 
 struct TwipsPoint {
@@ -33,14 +34,27 @@ struct TwipsPoint {
 
 class DesktopScales {
  public:
+  // What stands on the desktop and keeps its place when the screens change.
+  class Follower {
+   public:
+    virtual void ScreensReplaced() = 0;
+
+   protected:
+    ~Follower() = default;
+  };
+
   // The resolution of the whole desktop until screens are given.
   explicit DesktopScales(PixelScale primary) : primary_(primary) {}
+  // A copy stands for the same screens; nothing follows it.
+  DesktopScales(const DesktopScales& other) : primary_(other.primary_), screens_(other.screens_) {}
+  DesktopScales& operator=(const DesktopScales&) = delete;
 
-  // The screens, the primary one first.
+  // The screens, the primary one first. Where they differ from the ones before, every follower
+  // hears of it, in the order they joined.
   void SetScreens(std::vector<ScreenScale> screens);
-  // How many times other screens were given; a window that counted fewer takes its twips anew
-  // from its pixels.
-  unsigned changes() const { return changes_; }
+  // A follower hears of every change of screens from here until it leaves.
+  void Join(Follower& follower) { followers_.push_back(&follower); }
+  void Leave(Follower& follower);
 
   // The resolution that counts at a pixel, and at a place in twips.
   PixelScale ScaleAtPixel(PixelPoint at) const { return FrameAtPixel(at).scale; }
@@ -65,7 +79,7 @@ class DesktopScales {
 
   PixelScale primary_;
   std::vector<ScreenScale> screens_;
-  unsigned changes_ = 0;
+  std::vector<Follower*> followers_;
 };
 
 }  // namespace quorvel

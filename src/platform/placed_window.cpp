@@ -2,8 +2,19 @@
 
 namespace quorvel {
 
-PlacedWindow::PlacedWindow(const DesktopScales& desktop, float width, float height)
-    : desktop_(desktop), place_(desktop), width_(width), height_(height) {}
+PlacedWindow::PlacedWindow(DesktopScales& desktop, float width, float height)
+    : desktop_(desktop), place_(desktop), width_(width), height_(height) {
+  desktop_.Join(*this);
+}
+
+PlacedWindow::~PlacedWindow() { desktop_.Leave(*this); }
+
+void PlacedWindow::ScreensReplaced() {
+  FollowSystemMoves();
+  const PixelPoint before = place_.pixels();
+  place_.PlaceAgain();
+  if (place_.pixels() != before) ApplyPlace();
+}
 
 void PlacedWindow::FollowSystemMoves() const {
   if (const std::optional<PixelPlace> at = NativePlace()) place_.Follow({at->x, at->y});

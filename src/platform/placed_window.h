@@ -10,8 +10,12 @@
 
 namespace quorvel {
 
-class PlacedWindow : public Window {
+class PlacedWindow : public Window, private DesktopScales::Follower {
  public:
+  ~PlacedWindow() override;
+  PlacedWindow(const PlacedWindow&) = delete;
+  PlacedWindow& operator=(const PlacedWindow&) = delete;
+
   float Left() const final;
   float Top() const final;
   float Width() const final { return width_; }
@@ -25,7 +29,7 @@ class PlacedWindow : public Window {
 
  protected:
   // The window starts at the desktop's origin with the size it was made with (twips).
-  PlacedWindow(const DesktopScales& desktop, float width, float height);
+  PlacedWindow(DesktopScales& desktop, float width, float height);
 
   // The size in whole pixels that the twips set stand for.
   int PixelWidth() const;
@@ -49,8 +53,11 @@ class PlacedWindow : public Window {
   // Takes the window's real place when something other than this class moved it (the move
   // loop, a window manager) since it was last placed; twips set here keep their fractions.
   void FollowSystemMoves() const;
+  // Where the system moved the window along with its screen, its pixels win; otherwise its
+  // twips keep their meaning and the window goes where they stand on the new screens.
+  void ScreensReplaced() override;
 
-  const DesktopScales& desktop_;
+  DesktopScales& desktop_;
   mutable TwipsPlace place_;
   float width_, height_;
 };

@@ -78,25 +78,32 @@ TEST(DesktopScales, OneResolutionEverywhereIsPixelsTimesTwipsPerPixel) {
   EXPECT_EQ(desktop.ToPixels({1007.5f, 0}).x, 81);  // 80.6
 }
 
-TEST(DesktopScales, OnlyOtherScreensCountAsAChange) {
+TEST(DesktopScales, FollowersHearOfOtherScreensOnlyWhileTheyFollow) {
+  struct Counting : DesktopScales::Follower {
+    int heard = 0;
+    void ScreensReplaced() override { ++heard; }
+  } staying, leaving;
   DesktopScales desktop = TwoScreens();
-  const unsigned before = desktop.changes();
+  desktop.Join(staying);
+  desktop.Join(leaving);
   desktop.SetScreens({{{0, 0, 1920, 1080}, {15, 15}}, {{1920, 0, 4800, 1620}, {10, 10}}});
-  EXPECT_EQ(desktop.changes(), before);
+  EXPECT_EQ(staying.heard, 0) << "the same screens again are no change";
+  desktop.Leave(leaving);
   desktop.SetScreens({{{0, 0, 1920, 1080}, {15, 15}}, {{1920, 0, 4800, 1620}, {7.5f, 7.5f}}});
-  EXPECT_EQ(desktop.changes(), before + 1);
+  EXPECT_EQ(staying.heard, 1);
+  EXPECT_EQ(leaving.heard, 0);
 }
 
 // One screen at 96 DPI, as most desktops have.
-const DesktopScales& OneScreen() {
-  static const DesktopScales desktop({15, 15});
+DesktopScales& OneScreen() {
+  static DesktopScales desktop({15, 15});
   return desktop;
 }
 
 // A native window that the window system may also move by itself.
 class FakeNativeWindow : public PlacedWindow {
  public:
-  explicit FakeNativeWindow(const DesktopScales& desktop = OneScreen())
+  explicit FakeNativeWindow(DesktopScales& desktop = OneScreen())
       : PlacedWindow(desktop, 150, 300) {}
   int x = 0, y = 0, width = 0, height = 0;
   int moves = 0;
@@ -142,7 +149,7 @@ TEST(PlacedWindow, TwipsBetweenPixelsSurviveUntilTheSystemMovesTheWindow) {
 }
 
 TEST(PlacedWindow, SizesAreKeptInTwipsAndGivenInWholePixelsOfTheScreenItStandsOn) {
-  const DesktopScales desktop = TwoScreens();
+  DesktopScales desktop = TwoScreens();
   FakeNativeWindow window(desktop);
   window.SetWidth(5955);
   window.SetHeight(6120);
@@ -160,7 +167,7 @@ TEST(PlacedWindow, SizesAreKeptInTwipsAndGivenInWholePixelsOfTheScreenItStandsOn
 }
 
 TEST(PlacedWindow, APlaceOnAScreenOfAnotherResolutionComesBackToTheSamePixelsNextRun) {
-  const DesktopScales desktop = TwoScreens();
+  DesktopScales desktop = TwoScreens();
   FakeNativeWindow dragged(desktop);
   dragged.x = 4700;  // the user dropped it near the far edge of the 144-DPI screen
   dragged.y = 1500;
@@ -172,15 +179,32 @@ TEST(PlacedWindow, APlaceOnAScreenOfAnotherResolutionComesBackToTheSamePixelsNex
   EXPECT_EQ(reopened.y, 1500);
 }
 
-TEST(PlacedWindow, WhenTheScreensChangeThePixelPlaceStaysAndItsTwipsAreCountedAnew) {
+TEST(PlacedWindow, AScreenGivenAnotherResolutionKeepsTheTwipsOfTheWindowsOnIt) {
+  DesktopScales desktop = TwoScreens();
+  FakeNativeWindow onSecond(desktop), onPrimary(desktop);
+  onSecond.Move(29800.5f, 500);
+  onPrimary.Move(1000, 500);
+  ASSERT_EQ(onSecond.x, 2020);
+  const int primaryMoves = onPrimary.moves;
+  desktop.SetScreens({{{0, 0, 1920, 1080}, {15, 15}}, {{1920, 0, 4800, 1620}, {7.5f, 7.5f}}});
+  EXPECT_EQ(onSecond.Left(), 29800.5f);
+  EXPECT_EQ(onSecond.x, 1920 + 133);  // 1000.5 twips at 7.5 per pixel from the screen's corner
+  EXPECT_EQ(onSecond.y, 67);
+  EXPECT_EQ(onPrimary.moves, primaryMoves) << "nothing changed where it stands";
+}
+
+TEST(PlacedWindow, AWindowTheSystemMovedWithItsScreenTakesItsTwipsFromItsPixels) {
   DesktopScales desktop = TwoScreens();
   FakeNativeWindow window(desktop);
-  window.Move(29800.5f, 500);
-  EXPECT_EQ(window.x, 2020);
-  desktop.SetScreens({{{0, 0, 1920, 1080}, {15, 15}}, {{1920, 0, 4800, 1620}, {7.5f, 7.5f}}});
-  EXPECT_EQ(window.Left(), 28800 + 100 * 7.5f);
-  EXPECT_EQ(window.Top(), 50 * 7.5f);
-  EXPECT_EQ(window.x, 2020);
+  window.Move(29800, 500);
+  // The second screen is put below the primary, and the system takes the window along.
+  window.x = 100;
+  window.y = 1130;
+  desktop.SetScreens({{{0, 0, 1920, 1080}, {15, 15}}, {{0, 1080, 2880, 2700}, {10, 10}}});
+  EXPECT_EQ(window.x, 100);
+  EXPECT_EQ(window.y, 1130);
+  EXPECT_EQ(window.Left(), 1000);
+  EXPECT_EQ(window.Top(), 16200 + 500);
 }
 
 }  // namespace

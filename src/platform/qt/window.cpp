@@ -38,7 +38,7 @@ void QtWindow::DeleteLater::operator()(WindowWidget* widget) const {
   widget->deleteLater();
 }
 
-QtWindow::QtWindow(const DesktopScales& desktop, const Metrics& metrics, RegionTable& regions,
+QtWindow::QtWindow(DesktopScales& desktop, const Metrics& metrics, RegionTable& regions,
                    const WindowOptions& options, WindowEvents& events)
     : PlacedWindow(desktop, options.width, options.height),
       metrics_(metrics),

@@ -17,7 +17,7 @@ namespace quorvel::qt {
 
 class QtWindow : public PlacedWindow {
  public:
-  QtWindow(const DesktopScales& desktop, const Metrics& metrics, RegionTable& regions,
+  QtWindow(DesktopScales& desktop, const Metrics& metrics, RegionTable& regions,
            const WindowOptions& options, WindowEvents& events);
 
   Colour BackColour() const override { return backColour_; }
