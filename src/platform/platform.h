@@ -230,12 +230,9 @@ class Toolkit {
   virtual void DoEvents() = 0;
 
   // Screen and application.
-  virtual float ScreenWidth() const = 0;  // twips
+  virtual float ScreenWidth() const = 0;  // twips: the primary screen's width
   // Each screen's rectangle on the desktop in twips of its own resolution, the primary first.
   virtual std::vector<TwipsRect> Screens() const = 0;
-  // The primary screen's resolution; each window has its own screen's (Window::Scale).
-  virtual float TwipsPerPixelX() const = 0;
-  virtual float TwipsPerPixelY() const = 0;
   virtual std::string AppFolder() const = 0;  // the folder that holds the executable
   virtual char PathSeparator() const = 0;
   virtual std::string AppTitle() const = 0;

@@ -59,8 +59,6 @@ class HeadlessToolkit : public Toolkit {
   void DoEvents() override;
   float ScreenWidth() const override { return screenWidthPixels * twipsPerPixelX; }
   std::vector<TwipsRect> Screens() const override;
-  float TwipsPerPixelX() const override { return twipsPerPixelX; }
-  float TwipsPerPixelY() const override { return twipsPerPixelY; }
   std::string AppFolder() const override { return appFolder; }
   char PathSeparator() const override { return '\\'; }
   std::string AppTitle() const override { return "Quorvel"; }

@@ -44,8 +44,6 @@ class QtToolkit : public Toolkit {
   void DoEvents() override;
   float ScreenWidth() const override;
   std::vector<TwipsRect> Screens() const override;
-  float TwipsPerPixelX() const override { return metrics_.twipsPerPixelX; }
-  float TwipsPerPixelY() const override { return metrics_.twipsPerPixelY; }
   std::string AppFolder() const override;
   char PathSeparator() const override { return '/'; }
   std::string AppTitle() const override { return "Quorvel"; }

@@ -159,8 +159,11 @@ void Win32Toolkit::DoEvents() {
   QueueLooked();
 }
 
+// The primary monitor's width at its own DPI, which may differ from the system's once the user
+// changed its scale in this session.
 float Win32Toolkit::ScreenWidth() const {
-  return static_cast<float>(GetSystemMetrics(SM_CXSCREEN)) * metrics_.twipsPerPixelX;
+  const PixelScale primary = desktop_.Primary();
+  return static_cast<float>(GetSystemMetrics(SM_CXSCREEN)) * primary.twipsPerPixelX;
 }
 
 std::vector<TwipsRect> Win32Toolkit::Screens() const { return desktop_.ScreensInTwips(); }
