@@ -24,7 +24,8 @@ struct ScreenScale {
 struct PixelPoint {
   int x = 0;
   int y = 0;
-  bool operator!=(const PixelPoint& o) const { return x != o.x || y != o.y; }
+  bool operator==(const PixelPoint& o) const { return x == o.x && y == o.y; }
+  bool operator!=(const PixelPoint& o) const { return !(*this == o); }
 };
 
 struct TwipsPoint {

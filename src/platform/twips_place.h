@@ -13,7 +13,7 @@ class TwipsPlace {
 
   // Takes over the window's real pixel place where it differs from the one last set.
   void Follow(PixelPoint at) {
-    if (!(at != pixels_)) return;
+    if (at == pixels_) return;
     const TwipsPoint twips = desktop_.ToTwips(at);
     if (at.x != pixels_.x) twips_.left = twips.left;
     if (at.y != pixels_.y) twips_.top = twips.top;

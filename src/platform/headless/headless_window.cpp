@@ -34,10 +34,7 @@ void HeadlessWindow::Move(float left, float top) {
   positionWrites_.push_back("Move");
 }
 
-PixelScale HeadlessWindow::Scale() const {
-  const DesktopScales desktop = toolkit_.Desktop();
-  return desktop.ScaleAtPixel(desktop.ToPixels({left_, top_}));
-}
+PixelScale HeadlessWindow::Scale() const { return toolkit_.Desktop().ScaleAtPlace({left_, top_}); }
 
 void HeadlessWindow::ZOrder() { toolkit_.Raise(this); }
 

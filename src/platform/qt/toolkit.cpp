@@ -55,7 +55,7 @@ QtToolkit::~QtToolkit() {
 }
 
 std::unique_ptr<Window> QtToolkit::NewWindow(const WindowOptions& options, WindowEvents& events) {
-  auto window = std::make_unique<QtWindow>(desktop_, metrics_, regions_, options, events);
+  auto window = std::make_unique<QtWindow>(desktop_, regions_, options, events);
   switch (options.kind) {
     case WindowKind::kMain:
       main_ = window->widget();

@@ -38,13 +38,13 @@ void QtWindow::DeleteLater::operator()(WindowWidget* widget) const {
   widget->deleteLater();
 }
 
-QtWindow::QtWindow(DesktopScales& desktop, const Metrics& metrics, RegionTable& regions,
-                   const WindowOptions& options, WindowEvents& events)
+QtWindow::QtWindow(DesktopScales& desktop, RegionTable& regions, const WindowOptions& options,
+                   WindowEvents& events)
     : PlacedWindow(desktop, options.width, options.height),
-      metrics_(metrics),
+      metrics_(desktop.Primary()),
       regions_(regions),
       kind_(options.kind),
-      widget_(new WindowWidget(options.kind, metrics, events)),
+      widget_(new WindowWidget(options.kind, metrics_, events)),
       backColour_(options.backColour) {
   widget_->setWindowTitle(QString::fromStdString(options.caption));
   widget_->SetFill(ToQColor(backColour_));

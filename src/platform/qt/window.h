@@ -17,8 +17,8 @@ namespace quorvel::qt {
 
 class QtWindow : public PlacedWindow {
  public:
-  QtWindow(DesktopScales& desktop, const Metrics& metrics, RegionTable& regions,
-           const WindowOptions& options, WindowEvents& events);
+  QtWindow(DesktopScales& desktop, RegionTable& regions, const WindowOptions& options,
+           WindowEvents& events);
 
   Colour BackColour() const override { return backColour_; }
   void SetBackColour(Colour colour) override;

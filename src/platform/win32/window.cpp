@@ -311,6 +311,12 @@ void Win32Window::MouseDown(int button, WPARAM wParam, LPARAM lParam) {
                     static_cast<float>(GET_Y_LPARAM(lParam)) * scale.twipsPerPixelY);
 }
 
+// The desktop is read again before the owner looks at it.
+void Win32Window::ScreensChanged() {
+  metrics_.RereadMonitors();
+  events_.ScreensChanged();
+}
+
 LRESULT CALLBACK Win32Window::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
@@ -349,21 +355,14 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) events_.ButtonClick(LOWORD(wParam));
       return 0;
-    case WM_DISPLAYCHANGE:
-      metrics_.RereadMonitors();
-      events_.ScreensChanged();
-      return DefWindowProcW(hwnd_, message, wParam, lParam);
+    case WM_DISPLAYCHANGE: ScreensChanged(); return DefWindowProcW(hwnd_, message, wParam, lParam);
     case WM_SETTINGCHANGE:
-      if (wParam == SPI_SETWORKAREA) {
-        metrics_.RereadMonitors();
-        events_.ScreensChanged();
-      }
+      if (wParam == SPI_SETWORKAREA) ScreensChanged();
       return DefWindowProcW(hwnd_, message, wParam, lParam);
     case WM_DPICHANGED:
       // The window keeps its place and its size in twips rather than the rectangle the system
       // suggests: the clock draws it anew for the resolution and sizes it by that.
-      metrics_.RereadMonitors();
-      events_.ScreensChanged();
+      ScreensChanged();
       return 0;
     case WM_CLOSE: events_.CloseRequested(UnloadReason::kSystemClose); return 0;
     case WM_ENDSESSION:

@@ -51,6 +51,7 @@ class Win32Window : public PlacedWindow {
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void Paint(HDC dc, const RECT& area);
   void MouseDown(int button, WPARAM wParam, LPARAM lParam);
+  void ScreensChanged();
   std::optional<PixelPlace> NativePlace() const override;
   void MoveNative(int x, int y) override;
   void ResizeNative(int width, int height) override;
