@@ -47,8 +47,9 @@ TEST(SettingsSchema, SavedValuesAreStoredAsTextThatLoadsBackTheSame) {
 
   const BackgroundSettings square{-1e30f, 0.5f, 0, false};
   const StoredValues squareStored = SaveBackgroundSettings(square);
-  EXPECT_EQ(squareStored, (StoredValues{{"XB", "-1e+30"}, {"YB", "0.5"}, {"ColorB", "0"},
-                                        {"DisplayB", "FALSE"}}));
+  EXPECT_EQ(
+      squareStored,
+      (StoredValues{{"XB", "-1e+30"}, {"YB", "0.5"}, {"ColorB", "0"}, {"DisplayB", "FALSE"}}));
 }
 
 }  // namespace
