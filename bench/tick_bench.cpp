@@ -6,7 +6,7 @@
 
 #include "clock/clock.h"
 #include "clock/host_window.h"
-#include "platform/event_looks.h"
+#include "platform/shared/event_looks.h"
 #include "platform/headless/headless_toolkit.h"
 #include "platform/qt/toolkit.h"
 

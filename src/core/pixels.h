@@ -17,6 +17,14 @@ struct PixelView {
   std::uint32_t At(int x, int y) const { return data[static_cast<std::size_t>(y) * stride + x]; }
 };
 
+// A pixel's place, as on a screen.
+struct PixelPoint {
+  int x = 0;
+  int y = 0;
+  bool operator==(const PixelPoint& o) const { return x == o.x && y == o.y; }
+  bool operator!=(const PixelPoint& o) const { return !(*this == o); }
+};
+
 // A rectangle of whole pixels; the right and bottom edges lie outside it.
 struct PixelRect {
   int left = 0;

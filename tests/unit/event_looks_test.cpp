@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/event_looks.h"
+#include "platform/shared/event_looks.h"
 
 namespace quorvel {
 namespace {

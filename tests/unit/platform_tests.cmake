@@ -5,6 +5,6 @@ target_sources(unit_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ini_file_test.cpp)
 target_link_libraries(unit_tests PRIVATE quorvel_ini)
 target_sources(unit_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/event_looks_test.cpp)
 # The pieces both backends share: the menu tree, the screens' resolutions and the twips place of
-# a window (the headless toolkit has added them).
+# a window.
 target_sources(unit_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/shared_backend_test.cpp)
-target_link_libraries(unit_tests PRIVATE quorvel_platform)
+target_link_libraries(unit_tests PRIVATE quorvel_backend_shared)

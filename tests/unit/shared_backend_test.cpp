@@ -3,9 +3,9 @@
 // pixels.
 #include <gtest/gtest.h>
 
-#include "platform/desktop_scales.h"
-#include "platform/menu_tree.h"
-#include "platform/placed_window.h"
+#include "platform/shared/desktop_scales.h"
+#include "platform/shared/menu_tree.h"
+#include "platform/shared/placed_window.h"
 
 namespace quorvel {
 namespace {
@@ -120,7 +120,7 @@ class FakeNativeWindow : public PlacedWindow {
   void Unload() override {}
 
  private:
-  std::optional<PixelPlace> NativePlace() const override { return PixelPlace{x, y}; }
+  std::optional<PixelPoint> NativePlace() const override { return PixelPoint{x, y}; }
   void MoveNative(int toX, int toY) override {
     x = toX;
     y = toY;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/headless/headless_toolkit.h"
-#include "platform/picture_size.h"
+#include "platform/shared/picture_size.h"
 
 namespace quorvel::headless {
 

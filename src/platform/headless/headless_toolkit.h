@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "core/settings_schema.h"
-#include "platform/desktop_scales.h"
+#include "platform/shared/desktop_scales.h"
 #include "platform/headless/caseless_less.h"
 #include "platform/headless/headless_picture_box.h"
 #include "platform/headless/headless_popup_menu.h"

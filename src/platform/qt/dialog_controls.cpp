@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "core/units.h"
-#include "platform/installed_face.h"
+#include "platform/shared/installed_face.h"
 #include "platform/qt/colours.h"
 
 namespace quorvel::qt {

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <string>
 
-#include "platform/picture_size.h"
+#include "platform/shared/picture_size.h"
 #include "platform/platform.h"
 #include "platform/qt/units.h"
 

@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QCursor>
 
-#include "platform/menu_tree.h"
+#include "platform/shared/menu_tree.h"
 
 namespace quorvel::qt {
 namespace {

@@ -15,8 +15,8 @@
 #include <QPointer>
 #include <memory>
 
-#include "platform/desktop_scales.h"
-#include "platform/event_looks.h"
+#include "platform/shared/desktop_scales.h"
+#include "platform/shared/event_looks.h"
 #include "platform/ini/profile_file.h"
 #include "platform/platform.h"
 #include "platform/qt/above_clock.h"

@@ -63,10 +63,10 @@ void QtWindow::Unload() {
   widget_.reset();
 }
 
-std::optional<PlacedWindow::PixelPlace> QtWindow::NativePlace() const {
+std::optional<PixelPoint> QtWindow::NativePlace() const {
   if (!widget_) return std::nullopt;
   const QPoint at = widget_->pos();
-  return PixelPlace{at.x(), at.y()};
+  return PixelPoint{at.x(), at.y()};
 }
 
 void QtWindow::MoveNative(int x, int y) {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/placed_window.h"
+#include "platform/shared/placed_window.h"
 #include "platform/platform.h"
 #include "platform/qt/regions.h"
 #include "platform/qt/units.h"
@@ -42,7 +42,7 @@ class QtWindow : public PlacedWindow {
     void operator()(WindowWidget* widget) const;
   };
 
-  std::optional<PixelPlace> NativePlace() const override;
+  std::optional<PixelPoint> NativePlace() const override;
   void MoveNative(int x, int y) override;
   void ResizeNative(int width, int height) override;
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/desktop_scales.h"
+#include "platform/shared/desktop_scales.h"
 #include "platform/win32/handles.h"
 
 namespace quorvel::win32 {

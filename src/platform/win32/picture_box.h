@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/picture_size.h"
+#include "platform/shared/picture_size.h"
 #include "platform/platform.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/window.h"

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/installed_face.h"
+#include "platform/shared/installed_face.h"
 #include "platform/win32/move_loop.h"
 #include "platform/win32/queue_looks.h"
 #include "platform/win32/resources/resource_ids.h"
@@ -117,10 +117,10 @@ void Win32Window::Unload() {
   NoteOwnMessages();
 }
 
-std::optional<PlacedWindow::PixelPlace> Win32Window::NativePlace() const {
+std::optional<PixelPoint> Win32Window::NativePlace() const {
   RECT rect;
   if (!hwnd_ || !GetWindowRect(hwnd_, &rect)) return std::nullopt;
-  return PixelPlace{rect.left, rect.top};
+  return PixelPoint{rect.left, rect.top};
 }
 
 void Win32Window::MoveNative(int x, int y) {

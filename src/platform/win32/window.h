@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/placed_window.h"
+#include "platform/shared/placed_window.h"
 #include "platform/platform.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/monitors.h"
@@ -52,7 +52,7 @@ class Win32Window : public PlacedWindow {
   void Paint(HDC dc, const RECT& area);
   void MouseDown(int button, WPARAM wParam, LPARAM lParam);
   void ScreensChanged();
-  std::optional<PixelPlace> NativePlace() const override;
+  std::optional<PixelPoint> NativePlace() const override;
   void MoveNative(int x, int y) override;
   void ResizeNative(int width, int height) override;
 

@@ -21,13 +21,6 @@ struct ScreenScale {
   bool operator==(const ScreenScale& o) const { return pixels == o.pixels && scale == o.scale; }
 };
 
-struct PixelPoint {
-  int x = 0;
-  int y = 0;
-  bool operator==(const PixelPoint& o) const { return x == o.x && y == o.y; }
-  bool operator!=(const PixelPoint& o) const { return !(*this == o); }
-};
-
 struct TwipsPoint {
   float left = 0;
   float top = 0;

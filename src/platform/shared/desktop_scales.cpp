@@ -1,4 +1,4 @@
-#include "platform/desktop_scales.h"
+#include "platform/shared/desktop_scales.h"
 
 #include <algorithm>
 #include <utility>

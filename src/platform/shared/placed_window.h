@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/platform.h"
-#include "platform/twips_place.h"
+#include "platform/shared/twips_place.h"
 
 namespace quorvel {
 
@@ -38,14 +38,9 @@ class PlacedWindow : public Window, private DesktopScales::Follower {
   void ApplyPlace();
   void ApplySize();
 
-  struct PixelPlace {
-    int x;
-    int y;
-  };
-
  private:
   // The native window's top-left corner on the screen now; none when there is no native window.
-  virtual std::optional<PixelPlace> NativePlace() const = 0;
+  virtual std::optional<PixelPoint> NativePlace() const = 0;
   // Each does nothing when there is no native window.
   virtual void MoveNative(int x, int y) = 0;
   virtual void ResizeNative(int width, int height) = 0;

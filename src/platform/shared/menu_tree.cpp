@@ -1,4 +1,4 @@
-#include "platform/menu_tree.h"
+#include "platform/shared/menu_tree.h"
 
 #include <utility>
 
