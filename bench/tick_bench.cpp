@@ -6,9 +6,9 @@
 
 #include "clock/clock.h"
 #include "clock/host_window.h"
-#include "platform/shared/event_looks.h"
 #include "platform/headless/headless_toolkit.h"
 #include "platform/qt/toolkit.h"
+#include "platform/shared/event_looks.h"
 
 namespace quorvel {
 namespace {
@@ -31,7 +31,7 @@ void Tick(benchmark::State& state, bool renderSecondsDigit, bool spaced = false)
     }
     // The seconds' ones digit is due again, as it is once a second.
     if (renderSecondsDigit) clock.state().shownText[7].clear();
-    clock.host().Timer();
+    clock.host().TimerFired();
   }
 }
 

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static_cast<headless::HeadlessWindow&>(clock.character(3).window())
         .events()
         .MouseDown(kLeftButton, 0, 0, 0);
-    clock.host().Timer();
+    clock.host().TimerFired();
     try {
       ExitClock(clock);
     } catch (const headless::ProgramEnded&) {

@@ -38,9 +38,9 @@ void BackgroundSquare::DblClick() {
   Timer& timer = clock_.host().tickTimer();
   timer.SetEnabled(false);
   clock_.toolkit().DoEvents();
-  const ColourDialogAnswer answer = ChooseColour(clock_, *window_, window_->BackColour());
+  const DialogAnswer<Colour> answer = ChooseColour(clock_, *window_, window_->BackColour());
   // A failed dialog changes nothing, like a cancel.
-  if (answer.outcome == ColourDialogAnswer::Outcome::kChosen) window_->SetBackColour(answer.colour);
+  if (answer.outcome == DialogOutcome::kChosen) window_->SetBackColour(answer.value);
   timer.SetEnabled(true);
   clock_.toolkit().DoEvents();
   RaiseCharacters(clock_);

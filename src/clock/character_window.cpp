@@ -29,8 +29,10 @@ void CharacterWindow::MouseDown(int button, int shift, float x, float y) {
 void CharacterWindow::DblClick() {
   Timer& timer = clock_.host().tickTimer();
   timer.SetEnabled(false);
-  if (const std::optional<CharacterStyle> chosen = ChooseFont(clock_, *window_, style)) {
-    style = *chosen;
+  // A failed dialog changes nothing, like a cancel.
+  if (const DialogAnswer<CharacterStyle> answer = ChooseFont(clock_, *window_, style);
+      answer.outcome == DialogOutcome::kChosen) {
+    style = answer.value;
     if (position) clock_.state().RequestRender(*position);
     Refresh(clock_);
   }

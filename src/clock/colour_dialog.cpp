@@ -6,7 +6,7 @@
 
 namespace quorvel {
 
-ColourDialogAnswer ChooseColour(Clock& clock, Window& owner, Colour initial) {
+DialogAnswer<Colour> ChooseColour(Clock& clock, Window& owner, Colour initial) {
   const std::vector<Colour> customColours(16, kBlack);
   return clock.toolkit().RunColourDialog(&owner, initial, customColours);
 }

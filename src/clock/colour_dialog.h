@@ -8,6 +8,6 @@ namespace quorvel {
 class Clock;
 
 // Opens on the initial colour with sixteen black custom colours, every time.
-ColourDialogAnswer ChooseColour(Clock& clock, Window& owner, Colour initial);
+DialogAnswer<Colour> ChooseColour(Clock& clock, Window& owner, Colour initial);
 
 }  // namespace quorvel

@@ -12,8 +12,8 @@ constexpr int kLargestOffered = 72;
 
 }  // namespace
 
-std::optional<CharacterStyle> ChooseFont(Clock& clock, Window& owner,
-                                         const CharacterStyle& current) {
+DialogAnswer<CharacterStyle> ChooseFont(Clock& clock, Window& owner,
+                                        const CharacterStyle& current) {
   Toolkit& toolkit = clock.toolkit();
   FontDialogRequest request;
   request.preset = current;

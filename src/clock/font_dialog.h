@@ -1,8 +1,6 @@
 // The font dialog for one character, preset with its font and colour.
 #pragma once
 
-#include <optional>
-
 #include "core/character_style.h"
 #include "platform/platform.h"
 
@@ -10,9 +8,8 @@ namespace quorvel {
 
 class Clock;
 
-// The font and colour the user chose, or none when the dialog was cancelled or failed. It
-// offers sizes from 8 to 72 points.
-std::optional<CharacterStyle> ChooseFont(Clock& clock, Window& owner,
-                                         const CharacterStyle& current);
+// How the dialog ended, with the font and colour the user chose. It offers sizes from 8 to 72
+// points.
+DialogAnswer<CharacterStyle> ChooseFont(Clock& clock, Window& owner, const CharacterStyle& current);
 
 }  // namespace quorvel

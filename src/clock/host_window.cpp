@@ -98,7 +98,7 @@ void HostWindow::ScreensChanged() {
   BringBackIfLost(clock_);
 }
 
-void HostWindow::Timer() {
+void HostWindow::TimerFired() {
   timer_->SetEnabled(false);
   Refresh(clock_);
   timer_->SetEnabled(true);

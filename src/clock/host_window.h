@@ -28,7 +28,7 @@ class HostWindow : public WindowEvents, public TimerEvents {
   // A screen came, went or changed: a clock that none shows any more is brought back.
   void ScreensChanged() override;
   // The tick: the timer is stopped while the clock refreshes, so ticks never overlap.
-  void Timer() override;
+  void TimerFired() override;
 
   Window& window() { return *window_; }
   quorvel::Timer& tickTimer() { return *timer_; }

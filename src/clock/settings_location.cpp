@@ -14,14 +14,15 @@ SettingsFiles ChooseSettingsFiles(const SettingsCandidates& candidates) {
 }
 
 SettingsCandidates AskSettingsCandidates(const Toolkit& toolkit) {
+  const SettingsStore& store = toolkit.Settings();
   SettingsCandidates candidates;
-  candidates.beside = SettingsFilePath(toolkit.AppFolder(), toolkit.PathSeparator());
-  candidates.besideWritable = toolkit.ProfileWritable(candidates.beside);
+  candidates.beside = SettingsFilePath(store.AppFolder(), store.PathSeparator());
+  candidates.besideWritable = store.ProfileWritable(candidates.beside);
   if (candidates.besideWritable) return candidates;  // the user's folder does not matter then
-  candidates.userFolder = toolkit.UserSettingsFolder();
+  candidates.userFolder = store.UserSettingsFolder();
   if (candidates.userFolder.empty()) return candidates;
-  candidates.user = SettingsFilePath(candidates.userFolder, toolkit.PathSeparator());
-  candidates.userExists = toolkit.FileExists(candidates.user);
+  candidates.user = SettingsFilePath(candidates.userFolder, store.PathSeparator());
+  candidates.userExists = store.FileExists(candidates.user);
   return candidates;
 }
 

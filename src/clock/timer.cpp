@@ -33,7 +33,7 @@ void Timer::Fired() {
   somethingHappened_ = false;
   const int startsBefore = starts_;
   ++ticksRunning_;
-  events_.Timer();
+  events_.TimerFired();
   --ticksRunning_;
   // A handler that ran inside the tick started the timer too: the next grid point shows its
   // change.

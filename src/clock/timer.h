@@ -27,7 +27,7 @@ class Timer {
  private:
   struct Relay : TimerEvents {
     explicit Relay(quorvel::Timer& owner) : owner(owner) {}
-    void Timer() override { owner.Fired(); }
+    void TimerFired() override { owner.Fired(); }
     quorvel::Timer& owner;
   };
 

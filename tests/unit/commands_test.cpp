@@ -193,7 +193,8 @@ TEST_F(CommandsTest, ResetGivesTheStateOfAStartWithoutSettings) {
   toolkit.SetStored("ColorB", "255");
   Start();
   Tick();
-  toolkit.fontAnswers.push_back(CharacterStyle{"Arial", 30, true, true, true, true, 0x00FF00});
+  toolkit.fontAnswers.push_back(
+      {DialogOutcome::kChosen, CharacterStyle{"Arial", 30, true, true, true, true, 0x00FF00}});
   CharacterOnScreen(1).events().DblClick();
   CharacterOnScreen(7).moveByX = 900;
   CharacterOnScreen(7).events().MouseDown(kLeftButton, kShiftMask, 0, 0);
@@ -295,14 +296,15 @@ TEST_F(CommandsTest, AnExitAskedForWhileTheExitSavesStillSavesEverything) {
 
 TEST_F(CommandsTest, WhatTheExitSavedTheNextStartRestores) {
   Start();
-  toolkit.fontAnswers.push_back(CharacterStyle{"Arial", 10, false, true, true, false, 0x00AA00});
+  toolkit.fontAnswers.push_back(
+      {DialogOutcome::kChosen, CharacterStyle{"Arial", 10, false, true, true, false, 0x00AA00}});
   CharacterOnScreen(2).events().DblClick();
   CharacterOnScreen(0).moveByX = 333.5f;
   CharacterOnScreen(0).moveByY = -12;
   CharacterOnScreen(0).events().MouseDown(kLeftButton, 0, 0, 0);
   ChooseDisplay(6);
   Choose(kBackgroundItem);
-  toolkit.colourAnswers.push_back({ColourDialogAnswer::Outcome::kChosen, 0x112233});
+  toolkit.colourAnswers.push_back({DialogOutcome::kChosen, 0x112233});
   SquareOnScreen().events().DblClick();
   Tick();
   const Snapshot before = Take(*clock);

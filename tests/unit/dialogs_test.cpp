@@ -89,7 +89,7 @@ TEST_F(DialogTest, LongFaceNameIsCutToTheDialogsField) {
 
 TEST_F(DialogTest, ConfirmedFontIsRenderedAtOnceOnThatCharacterOnly) {
   WatchTimer();
-  toolkit.fontAnswers.push_back(Answer(14, true));
+  toolkit.fontAnswers.push_back({DialogOutcome::kChosen, Answer(14, true)});
   const std::size_t before = toolkit.regionsSetOn.size();
   CharacterOnScreen(5).events().DblClick();
   CharacterWindow& c = Character(5);
@@ -109,41 +109,48 @@ TEST_F(DialogTest, ConfirmedFontIsRenderedAtOnceOnThatCharacterOnly) {
   EXPECT_EQ(Character(4).style.face, "Times New Roman");
 }
 
+// A cancelled or failed dialog leaves the character's font, whatever font the answer carries.
 TEST_F(DialogTest, CancelledFontDialogChangesNothing) {
-  WatchTimer();
-  CharacterWindow& c = Character(2);
-  c.style.face = "Verdana";
-  c.style.size = 33;
-  c.style.italic = true;
-  c.style.colour = 0x0F0F0F;
-  struct Font {
-    std::string name;
-    std::int32_t size;
-    bool bold, italic, strike, underline;
-    Colour colour;
-  } const before{c.style.face,      c.style.size,      c.style.bold,  c.style.italic,
-                 c.style.strikeout, c.style.underline, c.style.colour};
-  const std::size_t renders = toolkit.regionsSetOn.size();
-  toolkit.fontAnswers.push_back(std::nullopt);
-  toolkit.Raise(&SquareOnScreen());
-  CharacterOnScreen(2).events().DblClick();
-  EXPECT_EQ(c.style.face, before.name);
-  EXPECT_EQ(c.style.size, before.size);
-  EXPECT_EQ(c.style.bold, before.bold);
-  EXPECT_EQ(c.style.italic, before.italic);
-  EXPECT_EQ(c.style.strikeout, before.strike);
-  EXPECT_EQ(c.style.underline, before.underline);
-  EXPECT_EQ(c.style.colour, before.colour);
-  EXPECT_EQ(toolkit.regionsSetOn.size(), renders);
-  EXPECT_FALSE(timerRanDuringDialog);
-  EXPECT_TRUE(TickTimer().Enabled());
-  EXPECT_EQ(toolkit.zOrder.back(), &CharacterOnScreen(7));
+  const DialogAnswer<CharacterStyle> answers[] = {{DialogOutcome::kCancelled, {}},
+                                                  {DialogOutcome::kFailed, Answer(14, true)}};
+  for (const DialogAnswer<CharacterStyle>& answer : answers) {
+    SCOPED_TRACE(static_cast<int>(answer.outcome));
+    timerRanDuringDialog = true;
+    WatchTimer();
+    CharacterWindow& c = Character(2);
+    c.style.face = "Verdana";
+    c.style.size = 33;
+    c.style.italic = true;
+    c.style.colour = 0x0F0F0F;
+    struct Font {
+      std::string name;
+      std::int32_t size;
+      bool bold, italic, strike, underline;
+      Colour colour;
+    } const before{c.style.face,      c.style.size,      c.style.bold,  c.style.italic,
+                   c.style.strikeout, c.style.underline, c.style.colour};
+    const std::size_t renders = toolkit.regionsSetOn.size();
+    toolkit.fontAnswers.push_back(answer);
+    toolkit.Raise(&SquareOnScreen());
+    CharacterOnScreen(2).events().DblClick();
+    EXPECT_EQ(c.style.face, before.name);
+    EXPECT_EQ(c.style.size, before.size);
+    EXPECT_EQ(c.style.bold, before.bold);
+    EXPECT_EQ(c.style.italic, before.italic);
+    EXPECT_EQ(c.style.strikeout, before.strike);
+    EXPECT_EQ(c.style.underline, before.underline);
+    EXPECT_EQ(c.style.colour, before.colour);
+    EXPECT_EQ(toolkit.regionsSetOn.size(), renders);
+    EXPECT_FALSE(timerRanDuringDialog);
+    EXPECT_TRUE(TickTimer().Enabled());
+    EXPECT_EQ(toolkit.zOrder.back(), &CharacterOnScreen(7));
+  }
 }
 
 TEST_F(DialogTest, ColourDialogOpensOnTheSquaresColourWithBlackCustomColours) {
   WatchTimer();
   SquareOnScreen().SetBackColour(0x336699);
-  toolkit.colourAnswers.push_back({ColourDialogAnswer::Outcome::kChosen, 0x0000FF});
+  toolkit.colourAnswers.push_back({DialogOutcome::kChosen, 0x0000FF});
   SquareOnScreen().events().DblClick();
   ASSERT_EQ(toolkit.colourRequests.size(), 1u);
   EXPECT_EQ(toolkit.colourRequests[0].first, 0x336699);
@@ -155,9 +162,9 @@ TEST_F(DialogTest, ColourDialogOpensOnTheSquaresColourWithBlackCustomColours) {
 
 // A cancelled or failed dialog leaves the square's colour, whatever colour the answer carries.
 TEST_F(DialogTest, ColourDialogOutcomes) {
-  using Outcome = ColourDialogAnswer::Outcome;
+  using Outcome = DialogOutcome;
   struct Case {
-    ColourDialogAnswer answer;
+    DialogAnswer<Colour> answer;
     Colour squareAfter;
   } cases[] = {
       {{Outcome::kChosen, 8421504}, 8421504},  // the same colour again

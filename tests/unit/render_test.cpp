@@ -212,7 +212,7 @@ TEST_F(NestedChangeTest, FontChosenWhileTheCharacterRendersShowsAtOnce) {
   CharacterStyle chosen = DefaultCharacterSettings(7, 0).style;
   chosen.face = "Arial";
   chosen.colour = 0x00FF0000;
-  toolkit.fontAnswers.push_back(chosen);
+  toolkit.fontAnswers.push_back({DialogOutcome::kChosen, chosen});
   ChangeWhileSevenRenders([&] { CharacterOnScreen(7).events().DblClick(); });
   EXPECT_EQ(toolkit.picture->printed().back().text, "7");
   EXPECT_EQ(toolkit.picture->printed().back().font.face, "Arial");

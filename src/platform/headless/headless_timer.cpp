@@ -24,7 +24,7 @@ void HeadlessTimer::StartAt(WallClockMs due) {
 bool HeadlessTimer::Fire() {
   if (!running_) return false;
   running_ = false;
-  events_.Timer();
+  events_.TimerFired();
   return true;
 }
 

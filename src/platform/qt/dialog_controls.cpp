@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "core/units.h"
-#include "platform/shared/installed_face.h"
 #include "platform/qt/colours.h"
+#include "platform/shared/installed_face.h"
 
 namespace quorvel::qt {
 namespace {

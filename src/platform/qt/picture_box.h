@@ -6,9 +6,9 @@
 #include <QImage>
 #include <string>
 
-#include "platform/shared/picture_size.h"
 #include "platform/platform.h"
 #include "platform/qt/units.h"
+#include "platform/shared/picture_size.h"
 
 namespace quorvel::qt {
 

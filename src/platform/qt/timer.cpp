@@ -58,7 +58,7 @@ void QtTimer::Expired() {
   if (read(fd_, &expirations, sizeof expirations) < 0 && errno != ECANCELED) return;
   if (!running_) return;
   running_ = false;
-  events_.Timer();
+  events_.TimerFired();
 }
 
 }  // namespace quorvel::qt

@@ -15,8 +15,6 @@
 #include <QPointer>
 #include <memory>
 
-#include "platform/shared/desktop_scales.h"
-#include "platform/shared/event_looks.h"
 #include "platform/ini/profile_file.h"
 #include "platform/platform.h"
 #include "platform/qt/above_clock.h"
@@ -24,6 +22,8 @@
 #include "platform/qt/session_end.h"
 #include "platform/qt/units.h"
 #include "platform/qt/window_widget.h"
+#include "platform/shared/desktop_scales.h"
+#include "platform/shared/event_looks.h"
 
 namespace quorvel::qt {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/shared/placed_window.h"
 #include "platform/platform.h"
 #include "platform/qt/regions.h"
 #include "platform/qt/units.h"
 #include "platform/qt/window_widget.h"
+#include "platform/shared/placed_window.h"
 
 class QEventLoop;
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/shared/picture_size.h"
 #include "platform/platform.h"
+#include "platform/shared/picture_size.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/window.h"
 

@@ -64,7 +64,7 @@ void Win32Timer::Expired() {
     return;
   }
   running_ = false;
-  events_.Timer();
+  events_.TimerFired();
 }
 
 }  // namespace quorvel::win32

@@ -79,11 +79,11 @@ bool FaceInstalled(HDC screen, const std::string& face) {
 }
 
 int Modifiers(WPARAM wParam) {
-  int shift = 0;
-  if (wParam & MK_SHIFT) shift |= kShiftMask;
-  if (wParam & MK_CONTROL) shift |= kCtrlMask;
-  if (GetKeyState(VK_MENU) < 0) shift |= kAltMask;
-  return shift;
+  int modifiers = 0;
+  if (wParam & MK_SHIFT) modifiers |= kShiftMask;
+  if (wParam & MK_CONTROL) modifiers |= kCtrlMask;
+  if (GetKeyState(VK_MENU) < 0) modifiers |= kAltMask;
+  return modifiers;
 }
 
 }  // namespace

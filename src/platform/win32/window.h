@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "platform/shared/placed_window.h"
 #include "platform/platform.h"
+#include "platform/shared/placed_window.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/monitors.h"
 
