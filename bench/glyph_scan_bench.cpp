@@ -18,7 +18,7 @@ namespace {
 // The Linux toolkit and a clock whose picture box holds the glyph of the given size.
 class PrintedGlyph {
  public:
-  explicit PrintedGlyph(float points) : clock_(toolkit_) {
+  explicit PrintedGlyph(float points) : toolkit_(qt::NewToolkit()), clock_(*toolkit_) {
     // The clock is not started here: its timer would render into the same canvas mid-scan.
     clock_.host().tickTimer().SetEnabled(false);
     PictureBox& canvas = clock_.host().glyphCanvas();
@@ -30,7 +30,7 @@ class PrintedGlyph {
     options.kind = WindowKind::kCharacter;
     options.width = kCharacterWindowWidth;
     options.height = kCharacterWindowHeight;
-    owner_ = toolkit_.NewWindow(options, events_);
+    owner_ = toolkit_->NewWindow(options, events_);
   }
   // Prints and scans as the clock does; the window takes the region so none is left over.
   void MakeRegion() {
@@ -39,7 +39,7 @@ class PrintedGlyph {
   PixelView Pixels() { return clock_.host().glyphCanvas().Pixels(); }
 
  private:
-  qt::QtToolkit toolkit_;
+  std::unique_ptr<Toolkit> toolkit_;
   Clock clock_;
   WindowEvents events_;
   std::unique_ptr<Window> owner_;

@@ -18,9 +18,7 @@ namespace {
 constexpr bool kSpaced = true;
 constexpr int kSpacedTicks = 2000;
 
-template <typename Toolkit>
-void Tick(benchmark::State& state, bool renderSecondsDigit, bool spaced = false) {
-  Toolkit toolkit;
+void Tick(benchmark::State& state, Toolkit& toolkit, bool renderSecondsDigit, bool spaced = false) {
   Clock clock(toolkit);
   clock.Start();
   for (auto _ : state) {
@@ -35,10 +33,16 @@ void Tick(benchmark::State& state, bool renderSecondsDigit, bool spaced = false)
   }
 }
 
-void HeadlessSteadyTick(benchmark::State& state) { Tick<headless::HeadlessToolkit>(state, false); }
-void HeadlessSecondsTick(benchmark::State& state) { Tick<headless::HeadlessToolkit>(state, true); }
-void QtSteadyTick(benchmark::State& state) { Tick<qt::QtToolkit>(state, false, kSpaced); }
-void QtSecondsTick(benchmark::State& state) { Tick<qt::QtToolkit>(state, true, kSpaced); }
+void HeadlessSteadyTick(benchmark::State& state) {
+  headless::HeadlessToolkit toolkit;
+  Tick(state, toolkit, false);
+}
+void HeadlessSecondsTick(benchmark::State& state) {
+  headless::HeadlessToolkit toolkit;
+  Tick(state, toolkit, true);
+}
+void QtSteadyTick(benchmark::State& state) { Tick(state, *qt::NewToolkit(), false, kSpaced); }
+void QtSecondsTick(benchmark::State& state) { Tick(state, *qt::NewToolkit(), true, kSpaced); }
 
 BENCHMARK(HeadlessSteadyTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HeadlessSecondsTick)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,8 +86,8 @@ int main(int argc, char** argv) {
                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     app.installTranslator(&qtWords);
 
-  quorvel::qt::QtToolkit toolkit;
-  quorvel::Clock clock(toolkit);
+  const std::unique_ptr<quorvel::Toolkit> toolkit = quorvel::qt::NewToolkit();
+  quorvel::Clock clock(*toolkit);
   clock.Start();
   return app.exec();
 }

@@ -1,13 +1,13 @@
-// The Windows toolkit's settings places: %APPDATA%\Quorvel, and whether a profile write would
-// get through, found without writing the settings file.
+// Provides the settings store (settings_store.h says what it leaves out).
+#include "platform/win32/settings_store.h"
+
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cwchar>
 
-#include "platform/win32/handles.h"
 #include "platform/win32/text.h"
-#include "platform/win32/toolkit.h"
 
 namespace quorvel::win32 {
 namespace {
@@ -30,7 +30,23 @@ bool CanOpen(const std::wstring& path, DWORD access, DWORD disposition, DWORD fl
 
 }  // namespace
 
-std::string Win32Toolkit::UserSettingsFolder() const {
+std::string Win32SettingsStore::AppFolder() const {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  std::wstring folder = path.substr(0, path.find_last_of(L'\\'));
+  // A drive's root keeps its backslash ("C:\"), as the folder of a program there reads.
+  if (folder.size() == 2 && folder[1] == L':') folder += L'\\';
+  return Narrow(folder);
+}
+
+std::string Win32SettingsStore::UserSettingsFolder() const {
   PWSTR roaming = nullptr;
   std::string folder;
   if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &roaming)))
@@ -39,12 +55,12 @@ std::string Win32Toolkit::UserSettingsFolder() const {
   return folder;
 }
 
-bool Win32Toolkit::FileExists(const std::string& path) const {
+bool Win32SettingsStore::FileExists(const std::string& path) const {
   const DWORD attributes = GetFileAttributesW(Widen(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool Win32Toolkit::ProfileWritable(const std::string& path) const {
+bool Win32SettingsStore::ProfileWritable(const std::string& path) const {
   const std::wstring file = Widen(path);
   // The profile functions read and write an existing file in place, and create a missing one;
   // a folder in the file's place stays.
@@ -59,7 +75,7 @@ bool Win32Toolkit::ProfileWritable(const std::string& path) const {
                  FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE);
 }
 
-bool Win32Toolkit::MakeFolder(const std::string& path) {
+bool Win32SettingsStore::MakeFolder(const std::string& path) {
   const std::wstring folder = Widen(path);
   const DWORD attributes = GetFileAttributesW(folder.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES) return attributes & FILE_ATTRIBUTE_DIRECTORY;
@@ -68,7 +84,7 @@ bool Win32Toolkit::MakeFolder(const std::string& path) {
   return CreateDirectoryW(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
-bool Win32Toolkit::HoldFileForThisProgram(const std::string& path) {
+bool Win32SettingsStore::HoldFileForThisProgram(const std::string& path) {
   // Mutex names take no backslash and paths differ in case only: the name carries a hash of
   // the path in upper case, within the user's session.
   std::wstring upper = Widen(path);
@@ -85,6 +101,27 @@ bool Win32Toolkit::HoldFileForThisProgram(const std::string& path) {
   const bool first = GetLastError() != ERROR_ALREADY_EXISTS;
   fileHold_.reset(mutex);
   return first;
+}
+
+std::string Win32SettingsStore::ReadProfileText(const std::string& section, const std::string& key,
+                                                const std::string& fallback, std::size_t capacity,
+                                                const std::string& path) {
+  if (capacity == 0) return {};
+  std::wstring buffer(capacity, L'\0');
+  DWORD length =
+      GetPrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), Widen(fallback).c_str(),
+                               buffer.data(), static_cast<DWORD>(capacity), Widen(path).c_str());
+  buffer.resize(std::min<std::size_t>(length, capacity - 1));
+  return Narrow(buffer);
+}
+
+bool Win32SettingsStore::WriteProfileText(const std::string& section, const std::string& key,
+                                          const std::string& value, const std::string& path) {
+  const bool written =
+      WritePrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), Widen(value).c_str(),
+                                 Widen(path).c_str()) != FALSE;
+  if (!written) heldWriteFailed_ = true;
+  return written;
 }
 
 }  // namespace quorvel::win32

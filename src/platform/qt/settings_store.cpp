@@ -1,15 +1,14 @@
-// The Linux toolkit's settings places: the XDG config folder, what the INI code can replace,
-// and the held writes' outcome.
+// Provides the settings store (settings_store.h).
+#include "platform/qt/settings_store.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <iostream>
 #include <string>
-
-#include "platform/qt/toolkit.h"
 
 namespace quorvel::qt {
 namespace {
@@ -22,17 +21,21 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-void QtToolkit::HoldProfileWrites() {
+std::string QtSettingsStore::AppFolder() const {
+  return QCoreApplication::applicationDirPath().toStdString();
+}
+
+void QtSettingsStore::HoldProfileWrites() {
   heldWriteFailed_ = false;
   profile_.Hold();
 }
 
-bool QtToolkit::ReleaseProfileWrites() {
+bool QtSettingsStore::ReleaseProfileWrites() {
   const bool written = profile_.Release();
   return written && !heldWriteFailed_;
 }
 
-std::string QtToolkit::UserSettingsFolder() const {
+std::string QtSettingsStore::UserSettingsFolder() const {
   // XDG: a relative XDG_CONFIG_HOME is to be ignored.
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
   if (configHome && configHome[0] == '/') return std::string(configHome) + "/quorvel";
@@ -41,12 +44,12 @@ std::string QtToolkit::UserSettingsFolder() const {
   return {};
 }
 
-bool QtToolkit::FileExists(const std::string& path) const {
+bool QtSettingsStore::FileExists(const std::string& path) const {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool QtToolkit::ProfileWritable(const std::string& path) const {
+bool QtSettingsStore::ProfileWritable(const std::string& path) const {
   // The INI code reads the file a link points to and replaces it by a new file renamed over it,
   // so that file must be readable and its folder writable; something else in its place stays.
   char resolved[PATH_MAX];
@@ -56,7 +59,7 @@ bool QtToolkit::ProfileWritable(const std::string& path) const {
   return ::access(FolderOf(target).c_str(), W_OK) == 0;
 }
 
-bool QtToolkit::MakeFolder(const std::string& path) {
+bool QtSettingsStore::MakeFolder(const std::string& path) {
   if (path.empty()) return false;
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
@@ -66,9 +69,7 @@ bool QtToolkit::MakeFolder(const std::string& path) {
   return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
-void QtToolkit::TellStarter(const std::string& line) { std::cerr << line << std::endl; }
-
-bool QtToolkit::HoldFileForThisProgram(const std::string& path) {
+bool QtSettingsStore::HoldFileForThisProgram(const std::string& path) {
   auto lock = std::make_unique<QLockFile>(QString::fromStdString(path + ".lock"));
   // A lock is stale only when its holder is gone (QLockFile looks whether that process still
   // runs), never because it is old: a clock runs for days.
@@ -78,6 +79,19 @@ bool QtToolkit::HoldFileForThisProgram(const std::string& path) {
     return true;
   }
   return lock->error() != QLockFile::LockFailedError;
+}
+
+std::string QtSettingsStore::ReadProfileText(const std::string& section, const std::string& key,
+                                             const std::string& fallback, std::size_t capacity,
+                                             const std::string& path) {
+  return profile_.Read(section, key, fallback, capacity, path);
+}
+
+bool QtSettingsStore::WriteProfileText(const std::string& section, const std::string& key,
+                                       const std::string& value, const std::string& path) {
+  const bool written = profile_.Write(section, key, value, path);
+  if (!written) heldWriteFailed_ = true;
+  return written;
 }
 
 }  // namespace quorvel::qt
