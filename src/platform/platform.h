@@ -250,7 +250,11 @@ enum class MessageAnswer { kOk, kYes, kNo };
 
 // How a dialog that asks for a value ended, and the value, which means something only when one
 // was chosen.
-enum class DialogOutcome { kChosen, kCancelled, kFailed };
+enum class DialogOutcome {
+  kChosen,
+  kCancelled,  // closed without a choice
+  kFailed,     // the system could not run it
+};
 template <typename Value>
 struct DialogAnswer {
   DialogOutcome outcome = DialogOutcome::kCancelled;
