@@ -24,7 +24,7 @@ class RenderTest : public ClockTest {
 TEST_F(RenderTest, FirstPassRendersAllEightFromTheLast) {
   Start();
   EXPECT_EQ(RenderedSince(0), (std::vector<int>{7, 6, 5, 4, 3, 2, 1, 0}));
-  EXPECT_EQ(clock->state().shownText, (TimeCharacters{"1", "2", ":", "3", "4", ":", "5", "6"}));
+  EXPECT_EQ(ShownTexts(), (TimeCharacters{"1", "2", ":", "3", "4", ":", "5", "6"}));
 }
 
 TEST_F(RenderTest, OnlyChangedCharactersAreRenderedHighestIndexFirst) {
@@ -41,7 +41,7 @@ TEST_F(RenderTest, OnlyChangedCharactersAreRenderedHighestIndexFirst) {
 TEST_F(RenderTest, EmptiedEntryForcesARender) {
   Start();
   const std::size_t before = toolkit.regionsSetOn.size();
-  clock->state().shownText[2] = "";
+  Character(2).shownText = "";
   Tick();
   EXPECT_EQ(RenderedSince(before), std::vector<int>{2});
 }
@@ -90,7 +90,6 @@ TEST_F(RenderTest, WindowGetsTheRegionOfItsGlyph) {
   Start();
   const RegionHandle region = CharacterOnScreen(7).region();
   ASSERT_NE(region, 0u);
-  EXPECT_EQ(clock->state().regions[7], region);
   // The run ends at the cell's edge: the rest of the 6 x 4 image is white.
   EXPECT_EQ(toolkit.regions[region], (Shape{{0, 0, 0, 1}, {1, 1, 3, 2}}));
 }
@@ -128,19 +127,17 @@ TEST_F(RenderTest, FailedRegionKeepsThePreviousShapeAndIsTriedAgain) {
   toolkit.now.second = 57;
   Tick();
   EXPECT_EQ(CharacterOnScreen(7).region(), before) << "the window lost its shape";
-  EXPECT_EQ(clock->state().regions[7], before);
   EXPECT_EQ(toolkit.regions[before], (Shape{{0, 0, 0, 1}, {1, 1, 2, 2}}));
   toolkit.regionsFail = false;
   Tick();
   EXPECT_EQ(toolkit.regions[CharacterOnScreen(7).region()], (Shape{{0, 0, 0, 1}, {0, 1, 1, 2}}));
-  EXPECT_EQ(clock->state().shownText[7], "7");
+  EXPECT_EQ(Character(7).shownText, "7");
 }
 
 TEST_F(RenderTest, FailedFirstRegionsLeaveTheWindowsAsTheyWere) {
   toolkit.regionsFail = true;
   Start();
   for (int i = 0; i < kCharacterCount; ++i) {
-    EXPECT_EQ(clock->state().regions[i], 0u);
     EXPECT_EQ(CharacterOnScreen(i).region(), 0u);
   }
   EXPECT_TRUE(toolkit.regionsSetOn.empty());
@@ -168,7 +165,7 @@ TEST_F(RenderTest, RefreshAskedForMidRenderWaitsAndThenRuns) {
                            toolkit.regionsSetOn.size() == regionsBefore;
     if (!asked && midRender) {
       asked = true;
-      clock->state().shownText[2] = "";  // as the font dialog does
+      Character(2).shownText = "";  // as the font dialog does
       const std::size_t prints = toolkit.picture->printed().size();
       Refresh(*clock);
       printsAcrossNestedCall = toolkit.picture->printed().size() - prints;
@@ -217,7 +214,7 @@ TEST_F(NestedChangeTest, FontChosenWhileTheCharacterRendersShowsAtOnce) {
   EXPECT_EQ(toolkit.picture->printed().back().text, "7");
   EXPECT_EQ(toolkit.picture->printed().back().font.face, "Arial");
   EXPECT_EQ(CharacterOnScreen(7).BackColour(), 0x00FF0000);
-  EXPECT_EQ(clock->state().shownText[7], "7");
+  EXPECT_EQ(Character(7).shownText, "7");
   EXPECT_EQ(toolkit.regions[CharacterOnScreen(7).region()], (Shape{{0, 0, 0, 1}, {1, 1, 2, 2}}));
 }
 
@@ -226,7 +223,7 @@ TEST_F(NestedChangeTest, ResetWhileTheCharacterRendersShowsAtOnce) {
   toolkit.menuChoices.push_back(kResetItem);
   ChangeWhileSevenRenders([&] { CharacterOnScreen(0).events().MouseDown(kRightButton, 0, 0, 0); });
   EXPECT_EQ(CharacterOnScreen(7).BackColour(), 255) << "the default colour of the second ones";
-  EXPECT_EQ(clock->state().shownText[7], "7");
+  EXPECT_EQ(Character(7).shownText, "7");
 }
 
 }  // namespace
