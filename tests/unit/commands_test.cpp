@@ -333,6 +333,60 @@ TEST_F(CommandsTest, ClosingAnyWindowFromOutsideSavesLikeTheExit) {
   EXPECT_EQ(session.profileWrites.size(), 84u);
 }
 
+// Closed from outside, the clock is not paused by a menu: the exit itself must stop the ticks
+// before its first event point, or a tick would redraw windows it is hiding and saving.
+enum class ClosedFromOutside { kCharactersCloseCommand, kSquareAtSessionEnd, kHostAtSessionEnd };
+
+class OutsideCloseTest : public CommandsTest,
+                         public ::testing::WithParamInterface<ClosedFromOutside> {};
+
+TEST_P(OutsideCloseTest, StopsTheTicksBeforeTheExitsFirstEventPoint) {
+  Start();
+  ASSERT_TRUE(TickTimer().Enabled());
+  int eventPoints = 0, ticking = 0;
+  toolkit.onDoEvents = [&] {
+    ++eventPoints;
+    ticking += TickTimer().Enabled() ? 1 : 0;
+  };
+  auto close = [&] {
+    switch (GetParam()) {
+      case ClosedFromOutside::kCharactersCloseCommand:
+        return CharacterOnScreen(4).events().CloseRequested(UnloadReason::kSystemClose);
+      case ClosedFromOutside::kSquareAtSessionEnd:
+        return SquareOnScreen().events().CloseRequested(UnloadReason::kSessionEnd);
+      case ClosedFromOutside::kHostAtSessionEnd:
+        return static_cast<headless::HeadlessWindow&>(clock->hostWindow())
+            .events()
+            .CloseRequested(UnloadReason::kSessionEnd);
+    }
+  };
+  EXPECT_THROW(close(), headless::ProgramEnded);
+  EXPECT_GT(eventPoints, 0);
+  EXPECT_EQ(ticking, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OutsideCloseTest,
+                         ::testing::Values(ClosedFromOutside::kCharactersCloseCommand,
+                                           ClosedFromOutside::kSquareAtSessionEnd,
+                                           ClosedFromOutside::kHostAtSessionEnd));
+
+TEST_F(CommandsTest, AnExitWithTheSquareShownHidesItFirstAndSavesItAsShown) {
+  Start();
+  ASSERT_TRUE(SquareOnScreen().Visible());
+  bool squareHiddenAtFirstEventPoint = false;
+  bool first = true;
+  toolkit.onDoEvents = [&] {
+    if (first) squareHiddenAtFirstEventPoint = !SquareOnScreen().Visible();
+    first = false;
+  };
+  Exit();
+  EXPECT_TRUE(squareHiddenAtFirstEventPoint);
+  EXPECT_EQ(Stored("DisplayB"), "TRUE");
+  EXPECT_EQ(Stored("XB"), "14300");
+  EXPECT_EQ(Stored("ColorB"), "8421504");
+  EXPECT_TRUE(SquareOnScreen().unloaded());
+}
+
 TEST_F(CommandsTest, ACharacterNotPlacedSavesNothing) {
   Start();
   Character(5).position.reset();

@@ -95,13 +95,20 @@ TEST_F(RenderTest, WindowGetsTheRegionOfItsGlyph) {
 }
 
 TEST_F(RenderTest, ImageIsTwiceTheTextCellInTwips) {
-  toolkit.twipsPerPixelX = 12;
-  toolkit.twipsPerPixelY = 12;
-  toolkit.glyphs["1"] = {9, 14, {}};
-  toolkit.now = {11, 11, 11};
-  Start();
-  EXPECT_EQ(toolkit.picture->widthTwips(), 9 * 12 * 2);
-  EXPECT_EQ(toolkit.picture->heightTwips(), 14 * 12 * 2);
+  // Pixels that are not square too: each side counts in its own direction's twips.
+  for (const PixelScale scale : {PixelScale{12, 12}, PixelScale{12, 20}, PixelScale{20, 12}}) {
+    SCOPED_TRACE(std::to_string(scale.twipsPerPixelX) + " x " +
+                 std::to_string(scale.twipsPerPixelY));
+    headless::HeadlessToolkit fresh;
+    fresh.twipsPerPixelX = scale.twipsPerPixelX;
+    fresh.twipsPerPixelY = scale.twipsPerPixelY;
+    fresh.glyphs["1"] = {9, 14, {}};
+    fresh.now = {11, 11, 11};
+    Clock clock(fresh);
+    clock.Start();
+    EXPECT_EQ(fresh.picture->widthTwips(), 9 * scale.twipsPerPixelX * 2);
+    EXPECT_EQ(fresh.picture->heightTwips(), 14 * scale.twipsPerPixelY * 2);
+  }
 }
 
 TEST_F(RenderTest, OutsizedGlyphIsScannedOnlyAsFarAsTheWindowReaches) {
@@ -179,11 +186,15 @@ TEST_F(RenderTest, RefreshAskedForMidRenderWaitsAndThenRuns) {
   EXPECT_EQ(toolkit.regions[CharacterOnScreen(7).region()], (Shape{{0, 0, 0, 1}, {1, 1, 2, 2}}));
 }
 
-// A font chosen or a reset made while character 7 itself is being rendered (at an event point
-// inside its scan) must show at once, not wait for the character's text to change.
-class NestedChangeTest : public RenderTest {
+// A font chosen or a reset made while character 7 itself is being rendered must show at once,
+// not wait for the character's text to change: whether it comes at an event point inside the
+// scan or at the one right after the window took its new shape.
+enum class RenderMoment { kDuringTheScan, kRightAfterTheShape };
+
+class NestedChangeTest : public RenderTest, public ::testing::WithParamInterface<RenderMoment> {
  protected:
   void ChangeWhileSevenRenders(const std::function<void()>& change) {
+    const RenderMoment moment = GetParam();
     toolkit.glyphs["7"] = {2, 2, {"..", ".#"}};
     toolkit.SetStored("Color7", "65280");
     Start();
@@ -191,9 +202,11 @@ class NestedChangeTest : public RenderTest {
     const std::size_t printsBefore = toolkit.picture->printed().size();
     bool changed = false;
     toolkit.onDoEvents = [&] {
-      const bool midRender = toolkit.picture->printed().size() > printsBefore &&
-                             toolkit.regionsSetOn.size() == regionsBefore;
-      if (!changed && midRender) {
+      const bool printed = toolkit.picture->printed().size() > printsBefore;
+      const bool now = moment == RenderMoment::kDuringTheScan
+                           ? printed && toolkit.regionsSetOn.size() == regionsBefore
+                           : toolkit.regionsSetOn.size() == regionsBefore + 1;
+      if (!changed && now) {
         changed = true;
         change();
       }
@@ -205,7 +218,7 @@ class NestedChangeTest : public RenderTest {
   }
 };
 
-TEST_F(NestedChangeTest, FontChosenWhileTheCharacterRendersShowsAtOnce) {
+TEST_P(NestedChangeTest, FontChosenWhileTheCharacterRendersShowsAtOnce) {
   CharacterStyle chosen = DefaultCharacterSettings(7, 0).style;
   chosen.face = "Arial";
   chosen.colour = 0x00FF0000;
@@ -218,13 +231,17 @@ TEST_F(NestedChangeTest, FontChosenWhileTheCharacterRendersShowsAtOnce) {
   EXPECT_EQ(toolkit.regions[CharacterOnScreen(7).region()], (Shape{{0, 0, 0, 1}, {1, 1, 2, 2}}));
 }
 
-TEST_F(NestedChangeTest, ResetWhileTheCharacterRendersShowsAtOnce) {
+TEST_P(NestedChangeTest, ResetWhileTheCharacterRendersShowsAtOnce) {
   toolkit.messageAnswers.push_back(MessageAnswer::kYes);
   toolkit.menuChoices.push_back(kResetItem);
   ChangeWhileSevenRenders([&] { CharacterOnScreen(0).events().MouseDown(kRightButton, 0, 0, 0); });
   EXPECT_EQ(CharacterOnScreen(7).BackColour(), 255) << "the default colour of the second ones";
   EXPECT_EQ(Character(7).shownText, "7");
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, NestedChangeTest,
+                         ::testing::Values(RenderMoment::kDuringTheScan,
+                                           RenderMoment::kRightAfterTheShape));
 
 }  // namespace
 }  // namespace quorvel::testing
