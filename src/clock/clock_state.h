@@ -21,6 +21,11 @@ struct ClockState {
   // Twips: the screen's width less 1300, where the default layout's offsets count from.
   std::int32_t layoutOrigin = 0;
 
+  // A left or middle press is moving the clock.
+  bool dragRunning = false;
+  // The exit has begun: the windows are being hidden and saved.
+  bool ending = false;
+
   // A refresh asked for while one is rendering waits for it: the running one passes again.
   bool refreshRunning = false;
   bool refreshAgain = false;
