@@ -137,7 +137,7 @@ TEST_F(ManipulationTest, ClockKeepsTickingDuringADrag) {
   };
   CharacterOnScreen(5).events().MouseDown(kLeftButton, 0, 0, 0);
   EXPECT_TRUE(ticked);
-  EXPECT_EQ(clock->state().shownText[7], "7");
+  EXPECT_EQ(Character(7).shownText, "7");
 }
 
 TEST_F(ManipulationTest, EveryPressEndsWithTheCharactersRaised) {
