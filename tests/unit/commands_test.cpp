@@ -387,6 +387,26 @@ TEST_F(CommandsTest, AnExitWithTheSquareShownHidesItFirstAndSavesItAsShown) {
   EXPECT_TRUE(SquareOnScreen().unloaded());
 }
 
+// The exit lets events run while it hides and saves the windows: a press or a double-click
+// queued meanwhile opens no menu and no dialog over them, and moves nothing it saves.
+TEST_F(CommandsTest, InputDuringTheExitIsNotHandled) {
+  Start();
+  CharacterOnScreen(3).moveByX = 900;
+  toolkit.onDoEvents = [&] {
+    CharacterOnScreen(3).events().MouseDown(kRightButton, 0, 0, 0);
+    CharacterOnScreen(3).events().MouseDown(kLeftButton, 0, 0, 0);
+    CharacterOnScreen(3).events().DblClick();
+    SquareOnScreen().events().DblClick();
+  };
+  const float left = CharacterOnScreen(3).Left();
+  EXPECT_THROW(ExitClock(*clock), headless::ProgramEnded);
+  EXPECT_TRUE(toolkit.menusShown.empty());
+  EXPECT_TRUE(toolkit.fontRequests.empty());
+  EXPECT_TRUE(toolkit.colourRequests.empty());
+  EXPECT_TRUE(toolkit.systemMoves.empty());
+  EXPECT_EQ(Stored("X3"), std::to_string(static_cast<int>(left)));
+}
+
 TEST_F(CommandsTest, ACharacterNotPlacedSavesNothing) {
   Start();
   Character(5).position.reset();
