@@ -28,9 +28,30 @@ void Tick(benchmark::State& state, Toolkit& toolkit, bool renderSecondsDigit, bo
       state.ResumeTiming();
     }
     // The seconds' ones digit is due again, as it is once a second.
-    if (renderSecondsDigit) clock.state().shownText[7].clear();
+    if (renderSecondsDigit) clock.character(7).shownText.clear();
     clock.host().TimerFired();
   }
+}
+
+// The seconds' ones digit drawn in 500 fonts and sizes in turn, more than the clock keeps shapes
+// of: each tick prints and scans, and the kept shapes stay bounded.
+void ManyFontsTick(benchmark::State& state, Toolkit& toolkit, bool spaced = false) {
+  constexpr int kFonts = 500;
+  Clock clock(toolkit);
+  clock.Start();
+  int font = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (spaced) std::this_thread::sleep_for(EventLooks::kInterval);
+    Character& seconds = clock.character(7);
+    seconds.style.face = font % 2 == 0 ? "Liberation Serif" : "Liberation Sans";
+    seconds.style.size = 8 + font / 2;
+    font = (font + 1) % kFonts;
+    seconds.RequestRender();
+    state.ResumeTiming();
+    clock.host().TimerFired();
+  }
+  state.counters["kept_shapes"] = static_cast<double>(clock.state().glyphShapes.size());
 }
 
 void HeadlessSteadyTick(benchmark::State& state) {
@@ -44,10 +65,18 @@ void HeadlessSecondsTick(benchmark::State& state) {
 void QtSteadyTick(benchmark::State& state) { Tick(state, *qt::NewToolkit(), false, kSpaced); }
 void QtSecondsTick(benchmark::State& state) { Tick(state, *qt::NewToolkit(), true, kSpaced); }
 
+void HeadlessManyFontsTick(benchmark::State& state) {
+  headless::HeadlessToolkit toolkit;
+  ManyFontsTick(state, toolkit);
+}
+void QtManyFontsTick(benchmark::State& state) { ManyFontsTick(state, *qt::NewToolkit(), kSpaced); }
+
 BENCHMARK(HeadlessSteadyTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HeadlessSecondsTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(QtSteadyTick)->Unit(benchmark::kMicrosecond)->Iterations(kSpacedTicks);
 BENCHMARK(QtSecondsTick)->Unit(benchmark::kMicrosecond)->Iterations(kSpacedTicks);
+BENCHMARK(HeadlessManyFontsTick)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(QtManyFontsTick)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 }  // namespace
 }  // namespace quorvel

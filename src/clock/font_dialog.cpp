@@ -1,6 +1,8 @@
 #include "clock/font_dialog.h"
 
 #include "clock/clock.h"
+#include "clock/refresh.h"
+#include "clock/tick_pause.h"
 
 namespace quorvel {
 namespace {
@@ -21,6 +23,23 @@ DialogAnswer<CharacterStyle> ChooseFont(Clock& clock, Window& owner,
   request.minSize = kSmallestOffered;
   request.maxSize = kLargestOffered;
   return toolkit.RunFontDialog(&owner, request);
+}
+
+void ChangeCharacterFont(Clock& clock, int position) {
+  {
+    TickPause pause(clock.tickTimer());
+    Character& character = clock.character(position);
+    // A failed dialog changes nothing, like a cancel.
+    if (const DialogAnswer<CharacterStyle> answer =
+            ChooseFont(clock, clock.characterWindow(position), character.style);
+        answer.outcome == DialogOutcome::kChosen) {
+      character.style = answer.value;
+      if (character.position) character.RequestRender();
+      Refresh(clock);
+    }
+  }
+  clock.toolkit().DoEvents();
+  clock.RaiseCharacters();
 }
 
 }  // namespace quorvel

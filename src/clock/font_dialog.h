@@ -12,4 +12,8 @@ class Clock;
 // points.
 DialogAnswer<CharacterStyle> ChooseFont(Clock& clock, Window& owner, const CharacterStyle& current);
 
+// The double-click on a character: the ticks pause for the dialog, and on OK the character is
+// rendered at once with the choice.
+void ChangeCharacterFont(Clock& clock, int position);
+
 }  // namespace quorvel
