@@ -8,6 +8,13 @@
 namespace quorvel {
 namespace {
 
+TEST(SettingsFilePath, OneSeparatorBetweenFolderAndName) {
+  EXPECT_EQ(SettingsFilePath("C:\\", '\\'), "C:\\Quorvel.ini");
+  EXPECT_EQ(SettingsFilePath("C:\\Tools\\Clock", '\\'), "C:\\Tools\\Clock\\Quorvel.ini");
+  EXPECT_EQ(SettingsFilePath("/opt/quorvel", '/'), "/opt/quorvel/Quorvel.ini");
+  EXPECT_EQ(SettingsFilePath("/", '/'), "/Quorvel.ini");
+}
+
 TEST(SettingsSchema, TheExitWritesTheSquaresFourKeysThenTenPerCharacter) {
   const std::vector<std::string> keys = AllSettingKeys();
   ASSERT_EQ(keys.size(), 84u);

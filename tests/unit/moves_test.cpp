@@ -12,7 +12,7 @@ struct Place {
   bool operator==(const Place& o) const { return left == o.left && top == o.top; }
 };
 
-class ManipulationTest : public ClockTest {
+class MovesTest : public ClockTest {
  protected:
   void SetUp() override {
     // A hidden character and a hidden square take part in group moves all the same.
@@ -48,7 +48,7 @@ class ManipulationTest : public ClockTest {
   static constexpr int kBackgroundSlot = kCharacterCount;
 };
 
-TEST_F(ManipulationTest, LeftDragOfACharacterMovesTheWholeGroup) {
+TEST_F(MovesTest, LeftDragOfACharacterMovesTheWholeGroup) {
   const std::vector<Place> before = Places();
   CharacterOnScreen(4).moveByX = 300;
   CharacterOnScreen(4).moveByY = -157.5f;
@@ -65,7 +65,7 @@ TEST_F(ManipulationTest, LeftDragOfACharacterMovesTheWholeGroup) {
   ExpectCharactersAboveSquareSevenUppermost();
 }
 
-TEST_F(ManipulationTest, AnyModifierMovesThePressedWindowAlone) {
+TEST_F(MovesTest, AnyModifierMovesThePressedWindowAlone) {
   for (int shift :
        {int{kShiftMask}, int{kCtrlMask}, int{kAltMask}, kShiftMask | kCtrlMask,
         kCtrlMask | kAltMask, kShiftMask | kAltMask, kShiftMask | kCtrlMask | kAltMask}) {
@@ -80,14 +80,14 @@ TEST_F(ManipulationTest, AnyModifierMovesThePressedWindowAlone) {
   }
 }
 
-TEST_F(ManipulationTest, ClickWithoutMotionMovesNothing) {
+TEST_F(MovesTest, ClickWithoutMotionMovesNothing) {
   const std::vector<Place> before = Places();
   CharacterOnScreen(0).events().MouseDown(kLeftButton, 0, 0, 0);
   EXPECT_EQ(Places(), before);
   ExpectCharactersAboveSquareSevenUppermost();
 }
 
-TEST_F(ManipulationTest, MiddleButtonStartsNoMoveButRewritesTheGroupInPlace) {
+TEST_F(MovesTest, MiddleButtonStartsNoMoveButRewritesTheGroupInPlace) {
   const std::vector<Place> before = Places();
   CharacterOnScreen(2).moveByX = 500;  // would move, were it a drag
   CharacterOnScreen(2).events().MouseDown(kMiddleButton, 0, 0, 0);
@@ -102,7 +102,7 @@ TEST_F(ManipulationTest, MiddleButtonStartsNoMoveButRewritesTheGroupInPlace) {
   EXPECT_EQ(CharacterOnScreen(1).positionWrites().size(), writes);
 }
 
-TEST_F(ManipulationTest, DraggingTheSquareMovesAllEightCharacters) {
+TEST_F(MovesTest, DraggingTheSquareMovesAllEightCharacters) {
   const std::vector<Place> before = Places();
   SquareOnScreen().moveByX = -600;
   SquareOnScreen().moveByY = 1200;
@@ -111,7 +111,7 @@ TEST_F(ManipulationTest, DraggingTheSquareMovesAllEightCharacters) {
   ExpectCharactersAboveSquareSevenUppermost();
 }
 
-TEST_F(ManipulationTest, ModifierDragOfTheSquareMovesItAlone) {
+TEST_F(MovesTest, ModifierDragOfTheSquareMovesItAlone) {
   std::vector<Place> expected = Places();
   expected[kBackgroundSlot].left += 150;
   SquareOnScreen().moveByX = 150;
@@ -120,7 +120,7 @@ TEST_F(ManipulationTest, ModifierDragOfTheSquareMovesItAlone) {
   ExpectCharactersAboveSquareSevenUppermost();
 }
 
-TEST_F(ManipulationTest, PositionsAreNeitherRoundedNorKeptOnScreen) {
+TEST_F(MovesTest, PositionsAreNeitherRoundedNorKeptOnScreen) {
   CharacterOnScreen(7).moveByX = -40000.25f;
   CharacterOnScreen(7).moveByY = 0.5f;
   const Place before = {CharacterOnScreen(0).Left(), CharacterOnScreen(0).Top()};
@@ -129,7 +129,7 @@ TEST_F(ManipulationTest, PositionsAreNeitherRoundedNorKeptOnScreen) {
   EXPECT_EQ(CharacterOnScreen(0).Top(), before.top + 0.5f);
 }
 
-TEST_F(ManipulationTest, ClockKeepsTickingDuringADrag) {
+TEST_F(MovesTest, ClockKeepsTickingDuringADrag) {
   bool ticked = false;
   CharacterOnScreen(5).whileMoving = [&] {
     toolkit.now.second = 7;
@@ -140,7 +140,7 @@ TEST_F(ManipulationTest, ClockKeepsTickingDuringADrag) {
   EXPECT_EQ(clock->state().shownText[7], "7");
 }
 
-TEST_F(ManipulationTest, EveryPressEndsWithTheCharactersRaised) {
+TEST_F(MovesTest, EveryPressEndsWithTheCharactersRaised) {
   struct Press {
     headless::HeadlessWindow* window;
     int button, shift;

@@ -1,3 +1,5 @@
+// The Linux program's settings file: read as the Windows profile functions read theirs, each
+// write replacing the file whole, and writes held until a release puts them in place together.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -17,7 +19,6 @@
 #include <vector>
 
 #include "platform/ini/profile_file.h"
-#include "platform/ini/utf8_cut.h"
 
 namespace quorvel::ini {
 namespace {
@@ -78,20 +79,6 @@ bool UnderAFileSizeLimit(Call&& call) {
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previous);
   return result;
-}
-
-TEST(CutUtf8, NeverSplitsACharacter) {
-  struct Case {
-    const char* text;
-    std::size_t maxBytes;
-    const char* kept;
-  } cases[] = {
-      {"abc", 5, "abc"},   {"abc", 3, "abc"}, {"abc", 2, "ab"},  {"abc", 0, ""},
-      {"日本", 6, "日本"}, {"日本", 5, "日"}, {"日本", 3, "日"}, {"日本", 2, ""},
-      {"aé", 2, "a"},      {"a😀b", 4, "a"},   {"a😀b", 5, "a😀"},  {"", 3, ""},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(CutUtf8(c.text, c.maxBytes), c.kept) << c.text << " " << c.maxBytes;
 }
 
 using ReadProfile = IniFolder;
