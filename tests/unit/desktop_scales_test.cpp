@@ -54,6 +54,43 @@ TEST(DesktopScales, OneResolutionEverywhereIsPixelsTimesTwipsPerPixel) {
   EXPECT_EQ(desktop.ToPixels({1007.5f, 0}).x, 81);  // 80.6
 }
 
+// Pixels 12 twips across and 15 down on the primary screen, 8 across and 10 down on the one below
+// it; the desktop was made at another resolution before the screens were known.
+TEST(DesktopScales, PixelsThatAreNotSquareCountAcrossAndDownEachByItsOwn) {
+  DesktopScales desktop({15, 15});
+  desktop.SetScreens({{{0, 0, 1920, 1080}, {12, 15}}, {{0, 1080, 2880, 2700}, {8, 10}}});
+  struct Case {
+    const char* name;
+    PixelPoint pixels;
+    TwipsPoint twips;
+    PixelScale scale;
+  } cases[] = {
+      {"primary", {10, 10}, {120, 150}, {12, 15}},
+      {"the corner of the screen below", {0, 1080}, {0, 16200}, {8, 10}},
+      {"inside the screen below", {100, 1100}, {800, 16400}, {8, 10}},
+      {"off every screen: the primary screen's resolution", {-100, -40}, {-1200, -600}, {12, 15}},
+  };
+  for (const Case& c : cases) {
+    const PixelPoint pixels = desktop.ToPixels(c.twips);
+    EXPECT_EQ(pixels.x, c.pixels.x) << c.name;
+    EXPECT_EQ(pixels.y, c.pixels.y) << c.name;
+    const TwipsPoint twips = desktop.ToTwips(c.pixels);
+    EXPECT_EQ(twips.left, c.twips.left) << c.name;
+    EXPECT_EQ(twips.top, c.twips.top) << c.name;
+    for (const PixelScale scale : {desktop.ScaleAtPixel(c.pixels), desktop.ScaleAtPlace(c.twips)}) {
+      EXPECT_EQ(scale.twipsPerPixelX, c.scale.twipsPerPixelX) << c.name;
+      EXPECT_EQ(scale.twipsPerPixelY, c.scale.twipsPerPixelY) << c.name;
+    }
+  }
+  const std::vector<TwipsRect> screens = desktop.ScreensInTwips();
+  ASSERT_EQ(screens.size(), 2u);
+  EXPECT_EQ(screens[0].right, 23040);
+  EXPECT_EQ(screens[0].bottom, 16200);
+  EXPECT_EQ(screens[1].top, 16200);
+  EXPECT_EQ(screens[1].right, 23040);
+  EXPECT_EQ(screens[1].bottom, 32400);
+}
+
 TEST(DesktopScales, FollowersHearOfOtherScreensOnlyWhileTheyFollow) {
   struct Counting : DesktopScales::Follower {
     int heard = 0;
@@ -68,6 +105,20 @@ TEST(DesktopScales, FollowersHearOfOtherScreensOnlyWhileTheyFollow) {
   desktop.SetScreens({{{0, 0, 1920, 1080}, {15, 15}}, {{1920, 0, 4800, 1620}, {7.5f, 7.5f}}});
   EXPECT_EQ(staying.heard, 1);
   EXPECT_EQ(leaving.heard, 0);
+
+  // One that hears first sends the next away: that one hears nothing of this change.
+  struct SendingAway : DesktopScales::Follower {
+    DesktopScales* desktop = nullptr;
+    DesktopScales::Follower* next = nullptr;
+    void ScreensReplaced() override { desktop->Leave(*next); }
+  } first;
+  first.desktop = &desktop;
+  first.next = &staying;
+  desktop.Leave(staying);
+  desktop.Join(first);
+  desktop.Join(staying);
+  desktop.SetScreens({{{0, 0, 1920, 1080}, {15, 15}}});
+  EXPECT_EQ(staying.heard, 1);
 }
 
 }  // namespace

@@ -19,6 +19,12 @@ TEST(MenuTree, LevelTwoEntriesFormTheSubmenuOfTheEntryBeforeThem) {
   EXPECT_EQ(tree[2].submenu, (std::vector<int>{3, 4, 5, 6}));
   EXPECT_EQ(tree[4].submenu, (std::vector<int>{9}));
   for (std::size_t i : {0u, 1u, 3u, 5u}) EXPECT_TRUE(tree[i].submenu.empty()) << i;
+
+  const std::vector<MenuItem> endingInASubmenu =
+      MenuTree({{"exit", 1, false}, {"show", 1, false}, {"a", 2, true}, {"b", 2, false}});
+  ASSERT_EQ(endingInASubmenu.size(), 2u);
+  EXPECT_EQ(endingInASubmenu[1].entry, 1);
+  EXPECT_EQ(endingInASubmenu[1].submenu, (std::vector<int>{2, 3}));
 }
 
 }  // namespace

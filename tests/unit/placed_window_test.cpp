@@ -61,6 +61,28 @@ TEST(PlacedWindow, TwipsBetweenPixelsSurviveUntilTheSystemMovesTheWindow) {
   window.SetTop(30);
   EXPECT_EQ(window.x, 80);
   EXPECT_EQ(window.y, 2);
+
+  window.Move(1007.5f, 30);
+  window.y = 10;  // dropped lower, and no further across
+  EXPECT_EQ(window.Left(), 1007.5f) << "the coordinate the system left alone keeps its twips";
+  EXPECT_EQ(window.Top(), 150);
+}
+
+// Setting one coordinate keeps the other where the system left it, though nobody asked since.
+TEST(PlacedWindow, SettingOneCoordinateAfterASystemMoveKeepsTheOther) {
+  FakeNativeWindow window;
+  window.Move(1007.5f, -22.25f);
+  window.x = 80;
+  window.SetTop(30);
+  EXPECT_EQ(window.x, 80);
+  EXPECT_EQ(window.Left(), 1200);
+
+  window.Move(1007.5f, -22.25f);
+  window.y = 10;
+  window.SetLeft(300);
+  EXPECT_EQ(window.x, 20);
+  EXPECT_EQ(window.y, 10);
+  EXPECT_EQ(window.Top(), 150);
 }
 
 TEST(PlacedWindow, SizesAreKeptInTwipsAndGivenInWholePixelsOfTheScreenItStandsOn) {
@@ -79,6 +101,27 @@ TEST(PlacedWindow, SizesAreKeptInTwipsAndGivenInWholePixelsOfTheScreenItStandsOn
   window.SetHeight(window.Height());
   EXPECT_EQ(window.width, 596);  // 595.5, to even
   EXPECT_EQ(window.height, 612);
+}
+
+TEST(PlacedWindow, TheResolutionIsTheOneWhereTheSystemLeftTheWindow) {
+  DesktopScales desktop = TwoScreens();
+  FakeNativeWindow window(desktop);
+  window.Move(1000, 500);
+  EXPECT_EQ(window.Scale().twipsPerPixelX, 15);
+  window.x = 2020;  // the move loop dropped it on the 144-DPI screen
+  EXPECT_EQ(window.Scale().twipsPerPixelX, 10);
+}
+
+TEST(PlacedWindow, PixelsThatAreNotSquarePlaceAndSizeAcrossAndDownEachByItsOwn) {
+  DesktopScales desktop({12, 15});
+  FakeNativeWindow window(desktop);
+  window.Move(120, 150);
+  window.SetWidth(600);
+  window.SetHeight(600);
+  EXPECT_EQ(window.x, 10);
+  EXPECT_EQ(window.y, 10);
+  EXPECT_EQ(window.width, 50);
+  EXPECT_EQ(window.height, 40);
 }
 
 TEST(PlacedWindow, APlaceOnAScreenOfAnotherResolutionComesBackToTheSamePixelsNextRun) {

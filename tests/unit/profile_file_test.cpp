@@ -175,6 +175,8 @@ TEST_F(WriteProfile, ChangesOnlyTheKeysLine) {
       {"new key after the header of an empty section", "[Setting]\n[Other]\n", "Y0", "2",
        "[Setting]\nY0=2\n[Other]\n"},
       {"a commented key is no key", "[Setting]\n;X0=1\n", "X0", "5", "[Setting]\nX0=5\n;X0=1\n"},
+      {"a key commented with # is no key", "[Setting]\n#X0=1\n", "X0", "5",
+       "[Setting]\nX0=5\n#X0=1\n"},
       {"new key after a last line without ending", "[Setting]\nX0=1", "Y0", "2",
        "[Setting]\nX0=1\nY0=2\n"},
       {"new key into the first of duplicate sections", "[Setting]\nA=1\n[Setting]\nB=2\n", "C", "3",
@@ -228,6 +230,17 @@ TEST_F(WriteProfile, ReplacesTheFileAsAWholeKeepingItsPermissions) {
   const ino_t written = Inode();
   ASSERT_TRUE(WriteProfileString("Setting", "x0", "2", Path()));
   EXPECT_EQ(Inode(), written);
+}
+
+TEST_F(WriteProfile, ANewFileHasThePermissionsTheUmaskLeaves) {
+  for (const mode_t mask : {mode_t{022}, mode_t{027}}) {
+    Put(std::nullopt);
+    const mode_t saved = ::umask(mask);
+    const bool written = WriteProfileString("Setting", "X0", "1", Path());
+    ::umask(saved);
+    ASSERT_TRUE(written) << mask;
+    EXPECT_EQ(fs::status(Path()).permissions(), static_cast<fs::perms>(0666 & ~mask)) << mask;
+  }
 }
 
 TEST_F(WriteProfile, ALinkStaysALink) {
