@@ -174,6 +174,8 @@ TEST_F(WriteProfile, ChangesOnlyTheKeysLine) {
        "[Setting]\nX0=1\nY0=2\n\n[Other]\nA=1\n"},
       {"new key after the header of an empty section", "[Setting]\n[Other]\n", "Y0", "2",
        "[Setting]\nY0=2\n[Other]\n"},
+      {"new key into a section after another", "[Other]\nA=1\n[Setting]\nX0=1\n", "Y0", "2",
+       "[Other]\nA=1\n[Setting]\nX0=1\nY0=2\n"},
       {"a commented key is no key", "[Setting]\n;X0=1\n", "X0", "5", "[Setting]\nX0=5\n;X0=1\n"},
       {"a key commented with # is no key", "[Setting]\n#X0=1\n", "X0", "5",
        "[Setting]\nX0=5\n#X0=1\n"},
