@@ -41,6 +41,16 @@ TEST(FollowingPlace, TheOffsetIsTakenFirstThenAddedInSinglePrecision) {
   EXPECT_EQ(FollowingPlace(-75.5f, 45.25f, 100), -130.25f);
   // At 2^24 twips floats lie 2 apart: the place summed first would round to 16777220.
   EXPECT_EQ(FollowingPlace(16777216, 3, 1), 16777218);
+  // The offset itself in single precision too: 1e8 - 1.5 is 1e8 there, not 99999998.5.
+  EXPECT_EQ(FollowingPlace(-1e8f, 1e8f, 1.5f), 0);
+}
+
+TEST(FollowingPlace, AnOffsetBeyondSinglePrecisionStillGivesAFinitePlace) {
+  const float kLargest = std::numeric_limits<float>::max();
+  EXPECT_EQ(FollowingPlace(-3e38f, 3e38f, -3e38f), 3e38f)
+      << "the exact sum, where a float holds it";
+  EXPECT_EQ(FollowingPlace(3e38f, 3e38f, -3e38f), kLargest);
+  EXPECT_EQ(FollowingPlace(-3e38f, -3e38f, 3e38f), -kLargest);
 }
 
 TEST(GlyphImageSide, TwiceTheTextButNoMoreThanTheWholePixelsTheWindowReaches) {
