@@ -8,3 +8,7 @@ target_sources(unit_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/event_looks_test.cpp
 # a window (the headless toolkit has added them).
 target_sources(unit_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/shared_backend_test.cpp)
 target_link_libraries(unit_tests PRIVATE quorvel_platform)
+# The Linux program's hold on its settings file, a kernel lock.
+add_subdirectory(${PROJECT_SOURCE_DIR}/src/platform/posix ${CMAKE_BINARY_DIR}/posix)
+target_sources(unit_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/file_lock_test.cpp)
+target_link_libraries(unit_tests PRIVATE quorvel_posix)
