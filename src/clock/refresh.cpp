@@ -1,9 +1,6 @@
 #include "clock/refresh.h"
 
-#include "clock/background_square.h"
-#include "clock/character_window.h"
 #include "clock/clock.h"
-#include "clock/host_window.h"
 #include "core/glyph_scan.h"
 #include "core/time_text.h"
 #include "core/units.h"
@@ -22,29 +19,55 @@ bool FitToScreen(Window& window, std::optional<PixelScale>& sizedFor) {
   return true;
 }
 
-void ApplyBackgroundVisibility(Clock& clock) {
-  Window& background = clock.background().window();
-  FitToScreen(background, clock.state().squareSizedFor);
+void ApplySquareVisibility(Clock& clock) {
+  Window& square = clock.square();
+  FitToScreen(square, clock.state().squareSizedFor);
   if (clock.state().backgroundShown) {
-    if (!background.Visible()) background.SetVisible(true);
-  } else if (background.Visible()) {
-    background.SetVisible(false);
+    if (!square.Visible()) square.SetVisible(true);
+  } else if (square.Visible()) {
+    square.SetVisible(false);
   }
 }
 
 // True while no newer pass ran since the one begun as `pass`.
 bool PassCurrent(const ClockState& state, unsigned pass) { return state.passesBegun == pass; }
 
+// Gives the character's window the shape, and records the text it now shows. False when the
+// render gave way to a newer pass that ran inside it.
+bool ShowShape(Clock& clock, int position, const Shape& shape, const std::string& text,
+               unsigned pass, unsigned requests) {
+  Toolkit& toolkit = clock.toolkit();
+  Character& character = clock.character(position);
+  const RegionHandle region = toolkit.CreateRegion(shape);
+  // No region could be made: the window keeps its last shape rather than showing its whole
+  // rectangle, and the next pass tries again.
+  if (region == 0) return true;
+  character.shape = shape;
+  clock.characterWindow(position).SetRegion(region, true);
+  toolkit.DoEvents();
+  if (!PassCurrent(clock.state(), pass)) return false;
+  // A font chosen or a reset made meanwhile is drawn by the next pass, not covered by this text.
+  if (character.renderRequests == requests) character.shownText = text;
+  return true;
+}
+
 // False when the render gave way to a newer pass that ran inside it.
 bool RenderCharacter(Clock& clock, int position, const std::string& text) {
-  Toolkit& toolkit = clock.toolkit();
   ClockState& state = clock.state();
   const unsigned pass = state.passesBegun;
-  const unsigned requests = state.renderRequests[position];
-  CharacterWindow& character = clock.character(position);
+  Character& character = clock.character(position);
+  Window& window = clock.characterWindow(position);
+  const unsigned requests = character.renderRequests;
   const CharacterStyle& style = character.style;
-  PictureBox& canvas = clock.host().glyphCanvas();
+  const GlyphKey key = GlyphKey::For(text, style, *character.sizedFor);
 
+  // A glyph scanned before is shown without printing it again.
+  if (const Shape* kept = state.glyphShapes.Find(key)) {
+    window.SetBackColour(style.colour);
+    return ShowShape(clock, position, *kept, text, pass, requests);
+  }
+
+  PictureBox& canvas = clock.glyphCanvas();
   canvas.Clear();
   canvas.SetFontBold(style.bold);
   canvas.SetFontItalic(style.italic);
@@ -54,25 +77,14 @@ bool RenderCharacter(Clock& clock, int position, const std::string& text) {
   canvas.SetFontUnderline(style.underline);
 
   // The new colour shows in the old shape until the region below replaces it.
-  character.window().SetBackColour(style.colour);
-  std::optional<Shape> shape = GlyphShape(clock, text, *state.sizedFor[position]);
+  window.SetBackColour(style.colour);
+  const std::optional<Shape> shape = GlyphShape(clock, text, key.scale);
   if (!shape) return false;
-  const RegionHandle region = toolkit.CreateRegion(*shape);
-  // No region could be made: the window keeps its last shape rather than showing its whole
-  // rectangle, and the next pass tries again.
-  if (region == 0) return true;
-  state.regions[position] = region;
-  state.shapes[position] = std::move(*shape);
-  character.window().SetRegion(region, true);
-  toolkit.DoEvents();
-  if (!PassCurrent(state, pass)) return false;
-  // A font chosen or a reset made meanwhile is drawn by the next pass, not covered by this text.
-  if (state.renderRequests[position] == requests) state.shownText[position] = text;
-  return true;
+  state.glyphShapes.Keep(key, *shape);
+  return ShowShape(clock, position, *shape, text, pass, requests);
 }
 
-void ApplyCharacterVisibility(CharacterWindow& character) {
-  Window& window = character.window();
+void ApplyCharacterVisibility(const Character& character, Window& window) {
   if (character.shown) {
     if (!window.Visible()) window.SetVisible(true);
   } else {
@@ -86,18 +98,19 @@ void RefreshPass(Clock& clock) {
   ClockState& state = clock.state();
 
   const unsigned pass = ++state.passesBegun;
-  ApplyBackgroundVisibility(clock);
+  ApplySquareVisibility(clock);
   // One instant for all eight characters.
   const TimeCharacters due = FormatTimeCharacters(toolkit.Now(), toolkit.TimeSeparator());
 
   for (int i = kCharacterCount - 1; i >= 0; --i) {
-    CharacterWindow& character = clock.character(i);
+    Character& character = clock.character(i);
+    Window& window = clock.characterWindow(i);
     toolkit.DoEvents();
     if (!PassCurrent(state, pass)) return;
     // A glyph drawn for one screen's resolution is drawn again for another's.
-    if (FitToScreen(character.window(), state.sizedFor[i])) state.RequestRender(i);
-    if (state.shownText[i] != due[i] && !RenderCharacter(clock, i, due[i])) return;
-    ApplyCharacterVisibility(character);
+    if (FitToScreen(window, character.sizedFor)) character.RequestRender();
+    if (character.shownText != due[i] && !RenderCharacter(clock, i, due[i])) return;
+    ApplyCharacterVisibility(character, window);
     toolkit.DoEvents();
     if (!PassCurrent(state, pass)) return;
   }
@@ -121,16 +134,10 @@ void Refresh(Clock& clock) {
   state.refreshRunning = false;
 }
 
-std::optional<RegionHandle> GlyphRegion(Clock& clock, const std::string& text, PixelScale scale) {
-  const std::optional<Shape> shape = GlyphShape(clock, text, scale);
-  if (!shape) return std::nullopt;
-  return clock.toolkit().CreateRegion(*shape);
-}
-
 std::optional<Shape> GlyphShape(Clock& clock, const std::string& text, PixelScale scale) {
   Toolkit& toolkit = clock.toolkit();
   const unsigned pass = clock.state().passesBegun;
-  PictureBox& canvas = clock.host().glyphCanvas();
+  PictureBox& canvas = clock.glyphCanvas();
 
   canvas.SetScale(scale);
   canvas.SetWidth(
