@@ -146,7 +146,7 @@ void QtToolkit::EndSession() {
 
 void QtToolkit::EndProgram() {
   // Every settings write is already on disk: only the hold on the settings file is let go.
-  fileHold_.reset();
+  fileHold_.Release();
   std::fflush(nullptr);
   std::_Exit(0);
 }
