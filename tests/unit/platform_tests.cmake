@@ -1,7 +1,8 @@
 # The Linux program's settings file code: plain C++ and POSIX, tested here without a display;
 # and the pacing of DoEvents that both backends share.
 add_subdirectory(${PROJECT_SOURCE_DIR}/src/platform/ini ${CMAKE_BINARY_DIR}/ini)
-target_sources(unit_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ini_file_test.cpp)
+target_sources(unit_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/file_encoding_test.cpp
+                                  ${CMAKE_CURRENT_LIST_DIR}/ini_file_test.cpp)
 target_link_libraries(unit_tests PRIVATE quorvel_ini)
 target_sources(unit_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/event_looks_test.cpp)
 # The pieces both backends share: the menu tree, the screens' resolutions and the twips place of
