@@ -1,5 +1,6 @@
 #include "platform/ini/file_encoding.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quorvel::ini {
@@ -108,13 +109,14 @@ std::string EncodeUtf16(std::string_view text, FileEncoding encoding) {
 
 }  // namespace
 
-FileText DecodeFile(std::string_view bytes) {
-  const std::string_view mark = bytes.substr(0, 2);
-  if (mark == kUtf16LeMark)
-    return {FileEncoding::kUtf16Le, DecodeUtf16(bytes.substr(2), FileEncoding::kUtf16Le)};
-  if (mark == kUtf16BeMark)
-    return {FileEncoding::kUtf16Be, DecodeUtf16(bytes.substr(2), FileEncoding::kUtf16Be)};
-  return {FileEncoding::kBytes, std::string(bytes)};
+FileText DecodeFile(std::string bytes) {
+  const std::string_view units =
+      std::string_view(bytes).substr(std::min<std::size_t>(2, bytes.size()));
+  if (bytes.compare(0, 2, kUtf16LeMark) == 0)
+    return {FileEncoding::kUtf16Le, DecodeUtf16(units, FileEncoding::kUtf16Le)};
+  if (bytes.compare(0, 2, kUtf16BeMark) == 0)
+    return {FileEncoding::kUtf16Be, DecodeUtf16(units, FileEncoding::kUtf16Be)};
+  return {FileEncoding::kBytes, std::move(bytes)};
 }
 
 std::string EncodeFile(const FileText& file) {

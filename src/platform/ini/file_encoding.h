@@ -19,7 +19,7 @@ struct FileText {
   std::string text;
 };
 
-FileText DecodeFile(std::string_view bytes);
+FileText DecodeFile(std::string bytes);
 // A byte of the text that starts no UTF-8 character is written to a UTF-16 file as U+FFFD.
 std::string EncodeFile(const FileText& file);
 

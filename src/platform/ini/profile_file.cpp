@@ -65,7 +65,7 @@ FileContent ReadFile(const std::string& path) {
     }
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
-  file.file = DecodeFile(bytes);
+  file.file = DecodeFile(std::move(bytes));
   file.status = FileContent::kRead;
   return file;
 }
