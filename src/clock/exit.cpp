@@ -1,40 +1,64 @@
 #include "clock/exit.h"
 
-#include "clock/about_window.h"
-#include "clock/background_square.h"
-#include "clock/character_window.h"
 #include "clock/clock.h"
-#include "clock/host_window.h"
 #include "clock/settings_file.h"
+#include "clock/tick_timer.h"
 #include "core/default_layout.h"
+#include "core/settings_schema.h"
 
 namespace quorvel {
 namespace {
 
 enum class SaveFailureTold { kToStarter, kToUser };
 
+// The square's four keys; it is hidden first, and the clock stops with it.
+void SaveAndUnloadSquare(Clock& clock) {
+  if (!clock.SquareLoaded()) return;
+  Window& square = clock.square();
+  square.SetVisible(false);
+  WriteSettings(clock.toolkit(),
+                SaveBackgroundSettings({square.Left(), square.Top(), square.BackColour(),
+                                        clock.state().backgroundShown}));
+  clock.tickTimer().SetEnabled(false);
+  clock.UnloadSquare();
+}
+
+// A character's ten keys; one the start-up has not placed saves nothing.
+void SaveAndUnloadCharacter(Clock& clock, int position) {
+  if (!clock.CharacterLoaded(position)) return;
+  const Character& character = clock.character(position);
+  if (character.position) {
+    const Window& window = clock.characterWindow(position);
+    WriteSettings(clock.toolkit(),
+                  SaveCharacterSettings(*character.position, {window.Left(), window.Top(),
+                                                              character.style, character.shown}));
+  }
+  clock.UnloadCharacter(position);
+}
+
 void EndClock(Clock& clock, SaveFailureTold told) {
   Toolkit& toolkit = clock.toolkit();
   // No step loads a window: only those still open are hidden and unloaded.
-  clock.host().tickTimer().SetEnabled(false);
-  if (AboutWindow* about = clock.OpenAboutWindow()) about->window().SetVisible(false);
-  clock.host().window().SetVisible(false);
-  if (clock.BackgroundLoaded()) clock.background().window().SetVisible(false);
+  clock.state().ending = true;
+  clock.tickTimer().StopForGood();
+  if (Window* about = clock.OpenAboutWindow()) about->SetVisible(false);
+  clock.hostWindow().SetVisible(false);
+  if (clock.SquareLoaded()) clock.square().SetVisible(false);
   for (int i = 0; i < kCharacterCount; ++i) {
     toolkit.DoEvents();
-    if (clock.CharacterLoaded(i)) clock.character(i).window().SetVisible(false);
+    if (clock.CharacterLoaded(i)) clock.characterWindow(i).SetVisible(false);
   }
 
-  if (AboutWindow* about = clock.OpenAboutWindow()) about->Unload();
+  clock.UnloadAboutWindow();
   // The square saves first, then the characters in order, then the drag setting goes back once
   // every window has been saved. The 84 writes reach the file as one.
   bool saved = false;
   {
     SettingsSave save(toolkit);
-    if (clock.BackgroundLoaded()) clock.background().Unload();
+    SaveAndUnloadSquare(clock);
     for (int i = 0; i < kCharacterCount; ++i) {
       toolkit.DoEvents();
-      if (clock.CharacterLoaded(i)) clock.character(i).Unload();
+      SaveAndUnloadCharacter(clock, i);
     }
     saved = save.Finish();
   }
@@ -45,7 +69,7 @@ void EndClock(Clock& clock, SaveFailureTold told) {
     else
       toolkit.TellStarter(SaveFailedLine(file));
   }
-  clock.host().Unload();
+  clock.UnloadHost();
   clock.UnloadMenu();
   toolkit.EndProgram();
 }
