@@ -70,6 +70,23 @@ TEST_F(ManipulationTest, LeftDragOfACharacterMovesTheWholeGroup) {
   ExpectCharactersAboveSquareSevenUppermost();
 }
 
+// The move loop lets events run: a second press that lands while the first drag still holds
+// the pointer must not start a move of its own, or the first would shift the group by both.
+TEST_F(ManipulationTest, APressDuringADragStartsNoSecondMove) {
+  const std::vector<Place> before = Places();
+  CharacterOnScreen(2).moveByX = -5000;
+  CharacterOnScreen(4).whileMoving = [&] {
+    CharacterOnScreen(2).events().MouseDown(kLeftButton, 0, 0, 0);
+    CharacterOnScreen(2).events().MouseDown(kRightButton, 0, 0, 0);
+  };
+  CharacterOnScreen(4).moveByX = 300;
+  CharacterOnScreen(4).events().MouseDown(kLeftButton, 0, 10, 10);
+  EXPECT_EQ(Places(), Shifted(before, 300, 0));
+  EXPECT_EQ(toolkit.systemMoves,
+            std::vector<const headless::HeadlessWindow*>{&CharacterOnScreen(4)});
+  EXPECT_TRUE(toolkit.menusShown.empty());
+}
+
 TEST_F(ManipulationTest, AnyModifierMovesThePressedWindowAlone) {
   for (int shift :
        {int{kShiftMask}, int{kCtrlMask}, int{kAltMask}, kShiftMask | kCtrlMask,
