@@ -117,6 +117,19 @@ TEST_F(SettingsPlaceTest, AFailedSaveFromTheMenuSaysSoAndNamesTheFile) {
   EXPECT_EQ(toolkit.journal.back(), "drag=0") << "the exit goes on after the message";
 }
 
+// The profile functions refuse a value with a line break, which would add lines and sections of
+// its own to the file: the rest is saved, and the save counts as failed.
+TEST_F(SettingsPlaceTest, AValueTheFileCannotHoldFailsTheSaveAndSaysSo) {
+  Start();
+  Character(0).style.face = "Arial\r\n[Other]\r\nX0=1";
+  ExitFromMenu();
+  EXPECT_EQ(toolkit.messages,
+            std::vector<std::string>{"設定を保存できませんでした。\n" + std::string(kUser)});
+  const auto& saved = toolkit.files[kUser][kSettingsSection];
+  EXPECT_EQ(saved.size(), 83u);
+  EXPECT_EQ(saved.count("Name0"), 0u);
+}
+
 TEST_F(SettingsPlaceTest, AFailedSaveAtTheSessionsEndWaitsForNobody) {
   toolkit.unwritable.insert(kUser);
   Start();

@@ -4,11 +4,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 
+#include "platform/ini/link_target.h"
 #include "platform/posix/paths.h"
 #include "platform/qt/toolkit.h"
 
@@ -39,13 +40,16 @@ bool QtToolkit::FileExists(const std::string& path) const {
 }
 
 bool QtToolkit::ProfileWritable(const std::string& path) const {
-  // The INI code reads the file a link points to and replaces it by a new file renamed over it,
-  // so that file must be readable and its folder writable; something else in its place stays.
-  char resolved[PATH_MAX];
-  const bool exists = ::realpath(path.c_str(), resolved) != nullptr;
-  const std::string target = exists ? std::string(resolved) : path;
-  if (exists && (!FileExists(target) || ::access(target.c_str(), R_OK) != 0)) return false;
-  return ::access(posix::FolderOf(target).c_str(), W_OK) == 0;
+  // The INI code reads the file a link leads to (a dangling link's is made) and replaces it by
+  // a new file renamed over it, so that file must be readable and its folder writable;
+  // something else in its place stays, and a loop of links leads to no file at all.
+  const std::optional<std::string> target = ini::LinkTarget(path);
+  if (!target) return false;
+  struct stat info {};
+  if (::stat(target->c_str(), &info) == 0 &&
+      (!S_ISREG(info.st_mode) || ::access(target->c_str(), R_OK) != 0))
+    return false;
+  return ::access(posix::FolderOf(*target).c_str(), W_OK) == 0;
 }
 
 bool QtToolkit::MakeFolder(const std::string& path) {

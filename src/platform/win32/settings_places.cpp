@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include "platform/win32/handles.h"
+#include "platform/win32/path_holds.h"
 #include "platform/win32/paths.h"
 #include "platform/win32/text.h"
 #include "platform/win32/toolkit.h"
@@ -31,18 +32,18 @@ std::string Win32Toolkit::UserSettingsFolder() const {
 }
 
 bool Win32Toolkit::FileExists(const std::string& path) const {
-  const DWORD attributes = GetFileAttributesW(Widen(path).c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+  return WhatPathHolds(Widen(path)) == PathHolds::kFile;
 }
 
 bool Win32Toolkit::ProfileWritable(const std::string& path) const {
   const std::wstring file = Widen(path);
   // The profile functions read and write an existing file in place, and create a missing one;
-  // a folder in the file's place stays.
-  const DWORD attributes = GetFileAttributesW(file.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES) {
-    return !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
-           CanOpen(file, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+  // anything else in the file's place stays.
+  switch (WhatPathHolds(file)) {
+    case PathHolds::kFile:
+      return CanOpen(file, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+    case PathHolds::kSomethingElse: return false;
+    case PathHolds::kNothing: break;
   }
   // NOTE: with the manifest's asInvoker, writes to a protected folder fail rather than going to
   // the VirtualStore, so a file made and at once deleted shows what the profile write would meet.
