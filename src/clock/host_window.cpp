@@ -88,8 +88,15 @@ void HostWindow::Unload() {
   window_->Unload();
 }
 
-// The hidden window hears of the end of the session too: the clock saves and ends.
-void HostWindow::CloseRequested(UnloadReason) { ExitClock(clock_); }
+// The hidden window hears of the end of the session too, and of the display going away: the
+// clock saves and ends.
+void HostWindow::CloseRequested(UnloadReason reason) {
+  if (reason == UnloadReason::kDisplayGone) {
+    EndClockWithoutDisplay(clock_);
+  } else {
+    ExitClock(clock_);
+  }
+}
 
 // Glyphs on a screen whose resolution changed are drawn for it before the clock looks whether
 // any of it still shows.
