@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "clock/clock.h"
-#include "clock/host_window.h"
 #include "clock/refresh.h"
+#include "clock/tick_timer.h"
 #include "core/default_layout.h"
 #include "core/glyph_scan.h"
 #include "platform/qt/toolkit.h"
@@ -20,8 +20,8 @@ class PrintedGlyph {
  public:
   explicit PrintedGlyph(float points) : clock_(toolkit_) {
     // The clock is not started here: its timer would render into the same canvas mid-scan.
-    clock_.host().tickTimer().SetEnabled(false);
-    PictureBox& canvas = clock_.host().glyphCanvas();
+    clock_.tickTimer().SetEnabled(false);
+    PictureBox& canvas = clock_.glyphCanvas();
     canvas.Clear();
     canvas.SetFontBold(true);
     canvas.SetFontFace("Times New Roman");
@@ -34,9 +34,10 @@ class PrintedGlyph {
   }
   // Prints and scans as the clock does; the window takes the region so none is left over.
   void MakeRegion() {
-    owner_->SetRegion(GlyphRegion(clock_, "8", owner_->Scale()).value_or(0), false);
+    const std::optional<Shape> shape = GlyphShape(clock_, "8", owner_->Scale());
+    owner_->SetRegion(shape ? toolkit_.CreateRegion(*shape) : 0, false);
   }
-  PixelView Pixels() { return clock_.host().glyphCanvas().Pixels(); }
+  PixelView Pixels() { return clock_.glyphCanvas().Pixels(); }
 
  private:
   qt::QtToolkit toolkit_;

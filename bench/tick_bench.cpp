@@ -30,7 +30,7 @@ void Tick(benchmark::State& state, bool renderSecondsDigit, bool spaced = false)
       state.ResumeTiming();
     }
     // The seconds' ones digit is due again, as it is once a second.
-    if (renderSecondsDigit) clock.state().shownText[7].clear();
+    if (renderSecondsDigit) clock.character(7).shownText.clear();
     clock.host().Timer();
   }
 }

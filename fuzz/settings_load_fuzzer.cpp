@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "clock/character_window.h"
 #include "clock/clock.h"
 #include "clock/exit.h"
 #include "clock/host_window.h"
@@ -17,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     Clock clock(toolkit);
     clock.Start();
-    static_cast<headless::HeadlessWindow&>(clock.character(3).window())
+    static_cast<headless::HeadlessWindow&>(clock.characterWindow(3))
         .events()
         .MouseDown(kLeftButton, 0, 0, 0);
     clock.host().Timer();

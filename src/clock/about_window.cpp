@@ -2,7 +2,7 @@
 
 #include "clock/clock.h"
 #include "clock/exit.h"
-#include "clock/host_window.h"
+#include "clock/tick_timer.h"
 #include "clock/version.h"
 
 namespace quorvel {
@@ -77,7 +77,7 @@ AboutWindow::AboutWindow(Clock& clock) : clock_(clock) {
   clock_.toolkit().AddControls(*window_, AboutWindowControls());
 }
 
-void AboutWindow::Load() { clock_.host().tickTimer().SetEnabled(true); }
+void AboutWindow::Load() { clock_.tickTimer().SetEnabled(true); }
 
 void AboutWindow::Unload() {
   if (!loaded_) return;

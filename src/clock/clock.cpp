@@ -1,18 +1,19 @@
 #include "clock/clock.h"
 
 #include "clock/about_window.h"
-#include "clock/background_square.h"
-#include "clock/character_window.h"
+#include "clock/clock_window.h"
 #include "clock/context_menu.h"
 #include "clock/host_window.h"
 #include "clock/settings_file.h"
+#include "clock/square.h"
+#include "clock/tick_timer.h"
 
 namespace quorvel {
 
 Clock::Clock(Toolkit& toolkit) : toolkit_(toolkit) {}
 
-// Members go in reverse order: the about window, the menu, the square, the characters, then
-// the host window.
+// Members go in reverse order: the about window, the menu, the square, the characters, the
+// canvas and the timer, then the host window.
 Clock::~Clock() = default;
 
 void Clock::Start() {
@@ -22,22 +23,44 @@ void Clock::Start() {
 }
 
 HostWindow& Clock::host() {
-  if (!host_) host_ = std::make_unique<HostWindow>(*this);
+  if (!host_) {
+    host_ = std::make_unique<HostWindow>(*this);
+    tickTimer_ = std::make_unique<TickTimer>(toolkit_, kTickMilliseconds, true, *host_);
+    glyphCanvas_ = toolkit_.NewPictureBox();
+  }
   return *host_;
 }
 
-CharacterWindow& Clock::character(int position) {
-  auto& slot = characters_.at(static_cast<std::size_t>(position));
-  if (!slot) slot = std::make_unique<CharacterWindow>(*this);
-  return *slot;
+Window& Clock::hostWindow() { return host().window(); }
+
+void Clock::UnloadHost() { host().Unload(); }
+
+TickTimer& Clock::tickTimer() {
+  host();
+  return *tickTimer_;
 }
 
-BackgroundSquare& Clock::background() {
-  if (!background_) {
-    background_ = std::make_unique<BackgroundSquare>(*this);
-    background_->Load();
+PictureBox& Clock::glyphCanvas() {
+  host();
+  return *glyphCanvas_;
+}
+
+Window& Clock::characterWindow(int position) {
+  auto& slot = characterWindows_.at(static_cast<std::size_t>(position));
+  if (!slot) slot = std::make_unique<ClockWindow>(*this, ClockPart::Character(position));
+  return slot->window();
+}
+
+Window& Clock::square() {
+  if (!square_) {
+    square_ = std::make_unique<ClockWindow>(*this, ClockPart::Square());
+    LoadSquare(*this, square_->window());
   }
-  return *background_;
+  return square_->window();
+}
+
+Window& Clock::window(ClockPart part) {
+  return part.IsSquare() ? square() : characterWindow(*part.position);
 }
 
 ContextMenu& Clock::menu() {
@@ -46,17 +69,46 @@ ContextMenu& Clock::menu() {
 }
 
 bool Clock::CharacterLoaded(int position) const {
-  const auto& slot = characters_.at(static_cast<std::size_t>(position));
+  const auto& slot = characterWindows_.at(static_cast<std::size_t>(position));
   return slot && slot->Loaded();
 }
 
-bool Clock::BackgroundLoaded() const { return background_ && background_->Loaded(); }
+bool Clock::SquareLoaded() const { return square_ && square_->Loaded(); }
 
-AboutWindow* Clock::OpenAboutWindow() {
-  return about_ && about_->Loaded() ? about_.get() : nullptr;
+void Clock::UnloadCharacter(int position) {
+  if (CharacterLoaded(position)) characterWindows_[static_cast<std::size_t>(position)]->Unload();
+}
+
+void Clock::UnloadSquare() {
+  if (SquareLoaded()) square_->Unload();
 }
 
 void Clock::UnloadMenu() { menu_.reset(); }
+
+void Clock::SetCharacterShown(int position, bool shown) {
+  character(position).shown = shown;
+  menu().SetCharacterChecked(position, shown);
+}
+
+void Clock::SetSquareShown(bool shown) {
+  state_.backgroundShown = shown;
+  menu().SetSquareChecked(shown);
+}
+
+void Clock::RaiseCharacters() {
+  for (int i = 0; i < kCharacterCount; ++i) {
+    toolkit_.DoEvents();
+    characterWindow(i).ZOrder();
+  }
+}
+
+Window* Clock::OpenAboutWindow() {
+  return about_ && about_->Loaded() ? &about_->window() : nullptr;
+}
+
+void Clock::UnloadAboutWindow() {
+  if (about_) about_->Unload();
+}
 
 void Clock::ShowAboutWindow() {
   // The clock ticks while the about window is open. Opened from an event point inside a

@@ -3,12 +3,26 @@
 #include <vector>
 
 #include "clock/clock.h"
+#include "clock/tick_pause.h"
 
 namespace quorvel {
 
 ColourDialogAnswer ChooseColour(Clock& clock, Window& owner, Colour initial) {
   const std::vector<Colour> customColours(16, kBlack);
   return clock.toolkit().RunColourDialog(&owner, initial, customColours);
+}
+
+void ChangeSquareColour(Clock& clock) {
+  {
+    TickPause pause(clock.tickTimer());
+    clock.toolkit().DoEvents();
+    Window& square = clock.square();
+    const ColourDialogAnswer answer = ChooseColour(clock, square, square.BackColour());
+    // A failed dialog changes nothing, like a cancel.
+    if (answer.outcome == ColourDialogAnswer::Outcome::kChosen) square.SetBackColour(answer.colour);
+  }
+  clock.toolkit().DoEvents();
+  clock.RaiseCharacters();
 }
 
 }  // namespace quorvel

@@ -10,4 +10,8 @@ class Clock;
 // Opens on the initial colour with sixteen black custom colours, every time.
 ColourDialogAnswer ChooseColour(Clock& clock, Window& owner, Colour initial);
 
+// The double-click on the square: the ticks pause for the dialog, and on OK the square takes
+// the chosen colour.
+void ChangeSquareColour(Clock& clock);
+
 }  // namespace quorvel

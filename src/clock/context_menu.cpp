@@ -1,12 +1,10 @@
 #include "clock/context_menu.h"
 
-#include "clock/character_window.h"
 #include "clock/clock.h"
 #include "clock/exit.h"
-#include "clock/host_window.h"
-#include "clock/moves.h"
 #include "clock/refresh.h"
 #include "clock/reset.h"
+#include "clock/tick_pause.h"
 #include "core/default_layout.h"
 
 namespace quorvel {
@@ -39,10 +37,8 @@ ContextMenu::ContextMenu(Clock& clock)
     : clock_(clock), menu_(clock.toolkit().NewPopupMenu(ContextMenuEntries())) {}
 
 void ContextMenu::PopupFrom(Window& window) {
-  Timer& timer = clock_.host().tickTimer();
-  timer.SetEnabled(false);
+  TickPause pause(clock_.tickTimer());
   if (const std::optional<int> chosen = menu_->Popup(window)) Choose(*chosen);
-  timer.SetEnabled(true);
 }
 
 void ContextMenu::Choose(int item) {
@@ -52,7 +48,7 @@ void ContextMenu::Choose(int item) {
   }
   switch (item) {
     case kResetItem: Reset(); break;
-    case kBackgroundItem: ToggleBackground(); break;
+    case kSquareItem: ToggleSquare(); break;
     case kAboutItem: clock_.ShowAboutWindow(); break;
     case kExitItem: ExitClockFromMenu(clock_); break;
     default: break;
@@ -67,31 +63,26 @@ void ContextMenu::Reset() {
 }
 
 void ContextMenu::ToggleCharacter(int position) {
-  CharacterWindow& character = clock_.character(position);
   if (!CharacterChecked(position)) {
-    SetCharacterChecked(position, true);
-    character.shown = true;
+    clock_.SetCharacterShown(position, true);
   } else {
     // The marks are counted, not the characters' states: the last one ticked stays.
     int ticked = 0;
     for (int i = 0; i < kCharacterCount; ++i) ticked += CharacterChecked(i) ? 1 : 0;
     if (ticked > 1) {
-      SetCharacterChecked(position, false);
-      character.shown = false;
+      clock_.SetCharacterShown(position, false);
     } else {
       clock_.toolkit().ShowMessageBox(kRefuseHideAllText, MessageButtons::kOk);
     }
   }
   // The next tick shows or hides the character.
-  RaiseCharacters(clock_);
+  clock_.RaiseCharacters();
 }
 
-void ContextMenu::ToggleBackground() {
-  const bool show = !BackgroundChecked();
-  SetBackgroundChecked(show);
-  clock_.state().backgroundShown = show;
+void ContextMenu::ToggleSquare() {
+  clock_.SetSquareShown(!SquareChecked());
   Refresh(clock_);
-  RaiseCharacters(clock_);
+  clock_.RaiseCharacters();
 }
 
 bool ContextMenu::CharacterChecked(int position) const {
@@ -102,10 +93,8 @@ void ContextMenu::SetCharacterChecked(int position, bool checked) {
   menu_->SetChecked(kFirstCharacterItem + position, checked);
 }
 
-bool ContextMenu::BackgroundChecked() const { return menu_->Checked(kBackgroundItem); }
+bool ContextMenu::SquareChecked() const { return menu_->Checked(kSquareItem); }
 
-void ContextMenu::SetBackgroundChecked(bool checked) {
-  menu_->SetChecked(kBackgroundItem, checked);
-}
+void ContextMenu::SetSquareChecked(bool checked) { menu_->SetChecked(kSquareItem, checked); }
 
 }  // namespace quorvel

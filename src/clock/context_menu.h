@@ -19,7 +19,7 @@ enum ContextMenuItem : int {
   kFirstCharacterItem,  // one per character, 0 to 7
   kLastCharacterItem = kFirstCharacterItem + 7,
   kSubmenuSeparator,
-  kBackgroundItem,
+  kSquareItem,
   kSecondSeparator,
   kAboutItem,
   kThirdSeparator,
@@ -44,13 +44,13 @@ class ContextMenu {
   // Each check mark mirrors whether its window is wanted.
   bool CharacterChecked(int position) const;
   void SetCharacterChecked(int position, bool checked);
-  bool BackgroundChecked() const;
-  void SetBackgroundChecked(bool checked);
+  bool SquareChecked() const;
+  void SetSquareChecked(bool checked);
 
  private:
   void Reset();
   void ToggleCharacter(int position);
-  void ToggleBackground();
+  void ToggleSquare();
 
   Clock& clock_;
   std::unique_ptr<PopupMenu> menu_;

@@ -1,41 +1,55 @@
 #include "clock/exit.h"
 
-#include "clock/about_window.h"
-#include "clock/background_square.h"
-#include "clock/character_window.h"
 #include "clock/clock.h"
 #include "clock/host_window.h"
 #include "clock/settings_file.h"
+#include "clock/tick_timer.h"
 #include "core/default_layout.h"
+#include "core/settings_schema.h"
 
 namespace quorvel {
 namespace {
 
 enum class SaveFailureTold { kToStarter, kToUser };
+// Whether the windows can still be reached: once the display has gone nothing may be asked of
+// them, and no event may run.
 enum class Display { kThere, kGone };
 
-// The square saves first, then the characters in order; the 84 writes reach the file as one.
-// With the display there each window is unloaded, its unload handler saving it, once pending
-// events have run; with it gone only the handlers run, on the places the windows last had.
-bool SaveEveryWindow(Clock& clock, Display display) {
-  Toolkit& toolkit = clock.toolkit();
-  const bool there = display == Display::kThere;
-  SettingsSave save(toolkit);
-  if (clock.BackgroundLoaded()) {
-    if (there) {
-      clock.background().Unload();
-    } else {
-      clock.background().QueryUnload();
-    }
+// The square's four keys; with the display there it is hidden first and unloaded after. The
+// clock stops with it.
+void SaveSquare(Clock& clock, Display display) {
+  if (!clock.SquareLoaded()) return;
+  Window& square = clock.square();
+  if (display == Display::kThere) square.SetVisible(false);
+  WriteSettings(clock.toolkit(),
+                SaveBackgroundSettings({square.Left(), square.Top(), square.BackColour(),
+                                        clock.state().backgroundShown}));
+  clock.tickTimer().SetEnabled(false);
+  if (display == Display::kThere) clock.UnloadSquare();
+}
+
+// A character's ten keys, its window unloaded after while the display is there; one the
+// start-up has not placed saves nothing.
+void SaveCharacter(Clock& clock, int position, Display display) {
+  if (!clock.CharacterLoaded(position)) return;
+  const Character& character = clock.character(position);
+  if (character.position) {
+    const Window& window = clock.characterWindow(position);
+    WriteSettings(clock.toolkit(),
+                  SaveCharacterSettings(*character.position, {window.Left(), window.Top(),
+                                                              character.style, character.shown}));
   }
+  if (display == Display::kThere) clock.UnloadCharacter(position);
+}
+
+// The square saves first, then the characters in order, pending events run before each while
+// the display is there; the 84 writes reach the file as one. True when they did.
+bool SaveEveryWindow(Clock& clock, Display display) {
+  SettingsSave save(clock.toolkit());
+  SaveSquare(clock, display);
   for (int i = 0; i < kCharacterCount; ++i) {
-    if (there) toolkit.DoEvents();
-    if (!clock.CharacterLoaded(i)) continue;
-    if (there) {
-      clock.character(i).Unload();
-    } else {
-      clock.character(i).QueryUnload();
-    }
+    if (display == Display::kThere) clock.toolkit().DoEvents();
+    SaveCharacter(clock, i, display);
   }
   return save.Finish();
 }
@@ -43,16 +57,17 @@ bool SaveEveryWindow(Clock& clock, Display display) {
 void EndClock(Clock& clock, SaveFailureTold told) {
   Toolkit& toolkit = clock.toolkit();
   // No step loads a window: only those still open are hidden and unloaded.
-  clock.host().tickTimer().SetEnabled(false);
-  if (AboutWindow* about = clock.OpenAboutWindow()) about->window().SetVisible(false);
-  clock.host().window().SetVisible(false);
-  if (clock.BackgroundLoaded()) clock.background().window().SetVisible(false);
+  clock.state().ending = true;
+  clock.tickTimer().StopForGood();
+  if (Window* about = clock.OpenAboutWindow()) about->SetVisible(false);
+  clock.hostWindow().SetVisible(false);
+  if (clock.SquareLoaded()) clock.square().SetVisible(false);
   for (int i = 0; i < kCharacterCount; ++i) {
     toolkit.DoEvents();
-    if (clock.CharacterLoaded(i)) clock.character(i).window().SetVisible(false);
+    if (clock.CharacterLoaded(i)) clock.characterWindow(i).SetVisible(false);
   }
 
-  if (AboutWindow* about = clock.OpenAboutWindow()) about->Unload();
+  clock.UnloadAboutWindow();
   // The drag setting goes back once every window has been saved.
   if (!SaveEveryWindow(clock, Display::kThere)) {
     const std::string file = SettingsWriteFile(toolkit);
@@ -61,7 +76,7 @@ void EndClock(Clock& clock, SaveFailureTold told) {
     else
       toolkit.TellStarter(SaveFailedLine(file));
   }
-  clock.host().Unload();
+  clock.UnloadHost();
   clock.UnloadMenu();
   toolkit.EndProgram();
 }
@@ -75,7 +90,7 @@ void ExitClockFromMenu(Clock& clock) { EndClock(clock, SaveFailureTold::kToUser)
 void EndClockWithoutDisplay(Clock& clock) {
   Toolkit& toolkit = clock.toolkit();
   const bool saved = SaveEveryWindow(clock, Display::kGone);
-  clock.host().QueryUnload();
+  clock.host().RestoreDragSetting();
   toolkit.TellStarter(DisplayGoneLine(SettingsWriteFile(toolkit), saved));
   toolkit.EndProgram();
 }

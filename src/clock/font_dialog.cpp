@@ -1,6 +1,8 @@
 #include "clock/font_dialog.h"
 
 #include "clock/clock.h"
+#include "clock/refresh.h"
+#include "clock/tick_pause.h"
 
 namespace quorvel {
 namespace {
@@ -21,6 +23,21 @@ std::optional<CharacterStyle> ChooseFont(Clock& clock, Window& owner,
   request.minSize = kSmallestOffered;
   request.maxSize = kLargestOffered;
   return toolkit.RunFontDialog(&owner, request);
+}
+
+void ChangeCharacterFont(Clock& clock, int position) {
+  {
+    TickPause pause(clock.tickTimer());
+    Character& character = clock.character(position);
+    if (const std::optional<CharacterStyle> chosen =
+            ChooseFont(clock, clock.characterWindow(position), character.style)) {
+      character.style = *chosen;
+      if (character.position) character.RequestRender();
+      Refresh(clock);
+    }
+  }
+  clock.toolkit().DoEvents();
+  clock.RaiseCharacters();
 }
 
 }  // namespace quorvel

@@ -15,4 +15,8 @@ class Clock;
 std::optional<CharacterStyle> ChooseFont(Clock& clock, Window& owner,
                                          const CharacterStyle& current);
 
+// The double-click on a character: the ticks pause for the dialog, and on OK the character is
+// rendered at once with the choice.
+void ChangeCharacterFont(Clock& clock, int position);
+
 }  // namespace quorvel

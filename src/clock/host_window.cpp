@@ -1,24 +1,22 @@
 #include "clock/host_window.h"
 
-#include "clock/character_window.h"
 #include "clock/clock.h"
-#include "clock/context_menu.h"
 #include "clock/exit.h"
 #include "clock/refresh.h"
 #include "clock/rescue.h"
 #include "clock/settings_file.h"
+#include "clock/tick_timer.h"
 #include "core/settings_schema.h"
 
 namespace quorvel {
 
 HostWindow::HostWindow(Clock& clock) : clock_(clock) {
-  Toolkit& toolkit = clock_.toolkit();
   WindowOptions options;
   options.kind = WindowKind::kMain;
+  // Never shown. The caption is the clock's old working name, after what it does (it makes
+  // regions); other programs that list the desktop's windows see it, so it stays.
   options.caption = "MakeRGN";
-  window_ = toolkit.NewWindow(options, *this);
-  timer_ = std::make_unique<quorvel::Timer>(toolkit, kTickMilliseconds, true, *this);
-  canvas_ = toolkit.NewPictureBox();
+  window_ = clock_.toolkit().NewWindow(options, *this);
 }
 
 void HostWindow::Load() {
@@ -32,15 +30,14 @@ void HostWindow::Load() {
   toolkit.SetDragFullWindows(1);
 
   // Stopped before the first point where pending events run, so no tick interrupts the build.
-  timer_->SetEnabled(false);
+  clock_.tickTimer().SetEnabled(false);
 
   for (int i = 0; i < kCharacterCount; ++i) LoadCharacter(i);
   ShowAllIfNoneShown();
 
-  state.backgroundShown = LoadBackgroundSettings(state.layoutOrigin, [&](const std::string& key) {
-                            return ReadSetting(toolkit, key);
-                          }).shown;
-  clock_.menu().SetBackgroundChecked(state.backgroundShown);
+  clock_.SetSquareShown(LoadBackgroundSettings(state.layoutOrigin, [&](const std::string& key) {
+                          return ReadSetting(toolkit, key);
+                        }).shown);
 
   // Renders all eight (nothing is shown yet) and, on its first look, loads the square.
   Refresh(clock_);
@@ -48,21 +45,21 @@ void HostWindow::Load() {
   BringBackIfLost(clock_);
 
   // Shows even the hidden characters; the first tick hides them again.
-  for (int i = 0; i < kCharacterCount; ++i) clock_.character(i).window().SetTopmost();
+  for (int i = 0; i < kCharacterCount; ++i) clock_.characterWindow(i).SetTopmost();
 
-  timer_->SetEnabled(true);
+  clock_.tickTimer().SetEnabled(true);
 }
 
 void HostWindow::LoadCharacter(int position) {
   Toolkit& toolkit = clock_.toolkit();
-  CharacterWindow& character = clock_.character(position);
+  Window& window = clock_.characterWindow(position);
   const CharacterSettings settings =
       LoadCharacterSettings(position, clock_.state().layoutOrigin,
                             [&](const std::string& key) { return ReadSetting(toolkit, key); });
-  character.window().Move(settings.left, settings.top);
+  window.Move(settings.left, settings.top);
+  Character& character = clock_.character(position);
   character.style = settings.style;
-  character.shown = settings.shown;
-  clock_.menu().SetCharacterChecked(position, character.shown);
+  clock_.SetCharacterShown(position, settings.shown);
   character.position = position;
 }
 
@@ -72,19 +69,16 @@ void HostWindow::ShowAllIfNoneShown() {
   for (int i = 0; i < kCharacterCount; ++i) {
     if (clock_.character(i).shown) return;
   }
-  for (int i = 0; i < kCharacterCount; ++i) {
-    clock_.character(i).shown = true;
-    clock_.menu().SetCharacterChecked(i, true);
-  }
+  for (int i = 0; i < kCharacterCount; ++i) clock_.SetCharacterShown(i, true);
 }
 
-void HostWindow::QueryUnload() {
+void HostWindow::RestoreDragSetting() {
   // A setting that could not be read is not known to have been off: it is left as it is.
   if (savedDragSetting) clock_.toolkit().SetDragFullWindows(*savedDragSetting);
 }
 
 void HostWindow::Unload() {
-  QueryUnload();
+  RestoreDragSetting();
   window_->Unload();
 }
 
@@ -98,17 +92,13 @@ void HostWindow::CloseRequested(UnloadReason reason) {
   }
 }
 
-// Glyphs on a screen whose resolution changed are drawn for it before the clock looks whether
-// any of it still shows.
-void HostWindow::ScreensChanged() {
-  Refresh(clock_);
-  BringBackIfLost(clock_);
-}
+void HostWindow::ScreensChanged() { FollowScreenChange(clock_); }
 
 void HostWindow::Timer() {
-  timer_->SetEnabled(false);
+  TickTimer& timer = clock_.tickTimer();
+  timer.SetEnabled(false);
   Refresh(clock_);
-  timer_->SetEnabled(true);
+  timer.SetEnabled(true);
 }
 
 }  // namespace quorvel

@@ -1,19 +1,16 @@
-// The hidden host window: it holds the clock's tick timer and the off-screen canvas every glyph
-// is printed into, and its Load builds the whole clock.
+// The hidden host window: its Load builds the whole clock, its tick refreshes it, and it puts
+// the system drag setting back at the end.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 
-#include "clock/timer.h"
 #include "platform/platform.h"
 
 namespace quorvel {
 
 class Clock;
-
-constexpr int kTickMilliseconds = 200;
 
 class HostWindow : public WindowEvents, public TimerEvents {
  public:
@@ -21,9 +18,9 @@ class HostWindow : public WindowEvents, public TimerEvents {
 
   // The start-up: reads the settings, builds the windows, renders them and starts the clock.
   void Load();
-  // Puts the system drag setting back as it was before the start.
-  void QueryUnload();
+  // Puts the system drag setting back as it was before the start, then destroys the window.
   void Unload();
+  void RestoreDragSetting();
   void CloseRequested(UnloadReason reason) override;
   // A screen came, went or changed: a clock that none shows any more is brought back.
   void ScreensChanged() override;
@@ -31,8 +28,6 @@ class HostWindow : public WindowEvents, public TimerEvents {
   void Timer() override;
 
   Window& window() { return *window_; }
-  quorvel::Timer& tickTimer() { return *timer_; }
-  PictureBox& glyphCanvas() { return *canvas_; }
 
   // The drag setting as it was before the start (nonzero is on); none when it could not be
   // read.
@@ -44,8 +39,6 @@ class HostWindow : public WindowEvents, public TimerEvents {
 
   Clock& clock_;
   std::unique_ptr<Window> window_;
-  std::unique_ptr<quorvel::Timer> timer_;
-  std::unique_ptr<PictureBox> canvas_;
 };
 
 }  // namespace quorvel

@@ -1,9 +1,6 @@
 #include "clock/refresh.h"
 
-#include "clock/background_square.h"
-#include "clock/character_window.h"
 #include "clock/clock.h"
-#include "clock/host_window.h"
 #include "core/glyph_scan.h"
 #include "core/time_text.h"
 #include "core/units.h"
@@ -22,13 +19,13 @@ bool FitToScreen(Window& window, std::optional<PixelScale>& sizedFor) {
   return true;
 }
 
-void ApplyBackgroundVisibility(Clock& clock) {
-  Window& background = clock.background().window();
-  FitToScreen(background, clock.state().squareSizedFor);
+void ApplySquareVisibility(Clock& clock) {
+  Window& square = clock.square();
+  FitToScreen(square, clock.state().squareSizedFor);
   if (clock.state().backgroundShown) {
-    if (!background.Visible()) background.SetVisible(true);
-  } else if (background.Visible()) {
-    background.SetVisible(false);
+    if (!square.Visible()) square.SetVisible(true);
+  } else if (square.Visible()) {
+    square.SetVisible(false);
   }
 }
 
@@ -40,10 +37,11 @@ bool RenderCharacter(Clock& clock, int position, const std::string& text) {
   Toolkit& toolkit = clock.toolkit();
   ClockState& state = clock.state();
   const unsigned pass = state.passesBegun;
-  const unsigned requests = state.renderRequests[position];
-  CharacterWindow& character = clock.character(position);
+  Character& character = clock.character(position);
+  Window& window = clock.characterWindow(position);
+  const unsigned requests = character.renderRequests;
   const CharacterStyle& style = character.style;
-  PictureBox& canvas = clock.host().glyphCanvas();
+  PictureBox& canvas = clock.glyphCanvas();
 
   canvas.Clear();
   canvas.SetFontBold(style.bold);
@@ -54,25 +52,23 @@ bool RenderCharacter(Clock& clock, int position, const std::string& text) {
   canvas.SetFontUnderline(style.underline);
 
   // The new colour shows in the old shape until the region below replaces it.
-  character.window().SetBackColour(style.colour);
-  std::optional<Shape> shape = GlyphShape(clock, text, *state.sizedFor[position]);
+  window.SetBackColour(style.colour);
+  std::optional<Shape> shape = GlyphShape(clock, text, *character.sizedFor);
   if (!shape) return false;
   const RegionHandle region = toolkit.CreateRegion(*shape);
   // No region could be made: the window keeps its last shape rather than showing its whole
   // rectangle, and the next pass tries again.
   if (region == 0) return true;
-  state.regions[position] = region;
-  state.shapes[position] = std::move(*shape);
-  character.window().SetRegion(region, true);
+  character.shape = std::move(*shape);
+  window.SetRegion(region, true);
   toolkit.DoEvents();
   if (!PassCurrent(state, pass)) return false;
   // A font chosen or a reset made meanwhile is drawn by the next pass, not covered by this text.
-  if (state.renderRequests[position] == requests) state.shownText[position] = text;
+  if (character.renderRequests == requests) character.shownText = text;
   return true;
 }
 
-void ApplyCharacterVisibility(CharacterWindow& character) {
-  Window& window = character.window();
+void ApplyCharacterVisibility(const Character& character, Window& window) {
   if (character.shown) {
     if (!window.Visible()) window.SetVisible(true);
   } else {
@@ -86,18 +82,19 @@ void RefreshPass(Clock& clock) {
   ClockState& state = clock.state();
 
   const unsigned pass = ++state.passesBegun;
-  ApplyBackgroundVisibility(clock);
+  ApplySquareVisibility(clock);
   // One instant for all eight characters.
   const TimeCharacters due = FormatTimeCharacters(toolkit.Now(), toolkit.TimeSeparator());
 
   for (int i = kCharacterCount - 1; i >= 0; --i) {
-    CharacterWindow& character = clock.character(i);
+    Character& character = clock.character(i);
+    Window& window = clock.characterWindow(i);
     toolkit.DoEvents();
     if (!PassCurrent(state, pass)) return;
     // A glyph drawn for one screen's resolution is drawn again for another's.
-    if (FitToScreen(character.window(), state.sizedFor[i])) state.RequestRender(i);
-    if (state.shownText[i] != due[i] && !RenderCharacter(clock, i, due[i])) return;
-    ApplyCharacterVisibility(character);
+    if (FitToScreen(window, character.sizedFor)) character.RequestRender();
+    if (character.shownText != due[i] && !RenderCharacter(clock, i, due[i])) return;
+    ApplyCharacterVisibility(character, window);
     toolkit.DoEvents();
     if (!PassCurrent(state, pass)) return;
   }
@@ -121,16 +118,10 @@ void Refresh(Clock& clock) {
   state.refreshRunning = false;
 }
 
-std::optional<RegionHandle> GlyphRegion(Clock& clock, const std::string& text, PixelScale scale) {
-  const std::optional<Shape> shape = GlyphShape(clock, text, scale);
-  if (!shape) return std::nullopt;
-  return clock.toolkit().CreateRegion(*shape);
-}
-
 std::optional<Shape> GlyphShape(Clock& clock, const std::string& text, PixelScale scale) {
   Toolkit& toolkit = clock.toolkit();
   const unsigned pass = clock.state().passesBegun;
-  PictureBox& canvas = clock.host().glyphCanvas();
+  PictureBox& canvas = clock.glyphCanvas();
 
   canvas.SetScale(scale);
   canvas.SetWidth(

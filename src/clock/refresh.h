@@ -15,10 +15,8 @@ class Clock;
 void Refresh(Clock& clock);
 
 // Prints the text into the glyph canvas (its font set, just cleared) at the resolution of the
-// window it is for and returns the region of its glyph pixels, 0 when none could be made; none
-// when a newer pass ran inside the scan, as the canvas may then hold another glyph.
-std::optional<RegionHandle> GlyphRegion(Clock& clock, const std::string& text, PixelScale scale);
-// The same glyph's rectangles, without making a region of them.
+// window it is for and returns the rectangles of its glyph pixels; none when a newer pass ran
+// inside the scan, as the canvas may then hold another glyph.
 std::optional<Shape> GlyphShape(Clock& clock, const std::string& text, PixelScale scale);
 
 }  // namespace quorvel

@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "clock/background_square.h"
-#include "clock/character_window.h"
 #include "clock/clock.h"
+#include "clock/refresh.h"
 #include "core/default_layout.h"
 #include "core/rescue.h"
 #include "core/settings_schema.h"
@@ -23,17 +22,17 @@ std::vector<TwipsRect> ShownParts(Clock& clock, double originLeft, double origin
                      static_cast<float>(x + right), static_cast<float>(y + bottom)});
   };
   for (int i = 0; i < kCharacterCount; ++i) {
-    CharacterWindow& character = clock.character(i);
+    const Character& character = clock.character(i);
     if (!character.shown) continue;
-    const PixelScale scale = character.window().Scale();
+    const Window& window = clock.characterWindow(i);
+    const PixelScale scale = window.Scale();
     const double perPixelX = scale.twipsPerPixelX, perPixelY = scale.twipsPerPixelY;
-    for (const PixelRect& r : clock.state().shapes[i]) {
-      add(character.window(), r.left * perPixelX, r.top * perPixelY, r.right * perPixelX,
-          r.bottom * perPixelY);
+    for (const PixelRect& r : character.shape) {
+      add(window, r.left * perPixelX, r.top * perPixelY, r.right * perPixelX, r.bottom * perPixelY);
     }
   }
   if (clock.state().backgroundShown) {
-    const Window& square = clock.background().window();
+    const Window& square = clock.square();
     add(square, 0, 0, square.Width(), square.Height());
   }
   return parts;
@@ -50,7 +49,7 @@ void BringBackIfLost(Clock& clock) {
   const std::vector<TwipsRect> screens = clock.toolkit().Screens();
   if (screens.empty() || AnyPartOnScreen(ShownParts(clock, 0, 0), screens)) return;
 
-  Window& square = clock.background().window();
+  Window& square = clock.square();
   const double anchorLeft = square.Left(), anchorTop = square.Top();
   const std::vector<TwipsRect> parts = ShownParts(clock, anchorLeft, anchorTop);
   if (Bounds(parts).Empty()) return;
@@ -61,8 +60,13 @@ void BringBackIfLost(Clock& clock) {
   const TwipsOffset to =
       RescueOffset(parts, 0, 0, primary.left + home.left, primary.top + home.top, primary);
   for (int i = 0; i < kCharacterCount; ++i)
-    MoveBy(clock.character(i).window(), anchorLeft, anchorTop, to);
+    MoveBy(clock.characterWindow(i), anchorLeft, anchorTop, to);
   MoveBy(square, anchorLeft, anchorTop, to);
+}
+
+void FollowScreenChange(Clock& clock) {
+  Refresh(clock);
+  BringBackIfLost(clock);
 }
 
 }  // namespace quorvel

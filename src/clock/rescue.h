@@ -12,4 +12,8 @@ class Clock;
 // any part shows stays where it is.
 void BringBackIfLost(Clock& clock);
 
+// A screen came, went or changed its resolution: glyphs on a screen of another resolution are
+// drawn for it before the clock looks whether any of it still shows.
+void FollowScreenChange(Clock& clock);
+
 }  // namespace quorvel

@@ -1,44 +1,43 @@
 #include "clock/reset.h"
 
-#include "clock/background_square.h"
-#include "clock/character_window.h"
 #include "clock/clock.h"
-#include "clock/context_menu.h"
-#include "clock/host_window.h"
-#include "clock/moves.h"
 #include "clock/refresh.h"
+#include "clock/rescue.h"
+#include "clock/tick_pause.h"
 #include "core/settings_schema.h"
 
 namespace quorvel {
 
 void ResetToDefaults(Clock& clock) {
   ClockState& state = clock.state();
-  Timer& timer = clock.host().tickTimer();
-  timer.SetEnabled(false);
+  TickPause pause(clock.tickTimer());
+  // The default layout hangs from the primary screen's right edge as it is now: the screen may
+  // have changed since the start.
+  state.layoutOrigin = LayoutOrigin(clock.toolkit().ScreenWidth());
 
-  state.backgroundShown = true;
-  clock.menu().SetBackgroundChecked(true);
-  Window& background = clock.background().window();
-  const BackgroundSettings square = DefaultBackgroundSettings(state.layoutOrigin);
-  background.SetLeft(square.left);
-  background.SetTop(square.top);
-  background.SetBackColour(square.colour);
+  clock.SetSquareShown(true);
+  Window& square = clock.square();
+  const BackgroundSettings squareDefaults = DefaultBackgroundSettings(state.layoutOrigin);
+  square.SetLeft(squareDefaults.left);
+  square.SetTop(squareDefaults.top);
+  square.SetBackColour(squareDefaults.colour);
 
   for (int i = 0; i < kCharacterCount; ++i) {
-    clock.menu().SetCharacterChecked(i, true);
-    CharacterWindow& character = clock.character(i);
+    clock.SetCharacterShown(i, true);
+    Character& character = clock.character(i);
     const CharacterSettings defaults = DefaultCharacterSettings(i, state.layoutOrigin);
-    character.window().Move(defaults.left, defaults.top);
+    clock.characterWindow(i).Move(defaults.left, defaults.top);
     character.style = defaults.style;
-    character.shown = true;
-    state.RequestRender(i);
+    character.RequestRender();
     character.position = i;
   }
 
   clock.toolkit().DoEvents();
   Refresh(clock);
-  RaiseCharacters(clock);
-  timer.SetEnabled(true);
+  // The layout counts from the desktop's origin: where the primary screen does not start
+  // there, nothing of it may show.
+  BringBackIfLost(clock);
+  clock.RaiseCharacters();
 }
 
 }  // namespace quorvel

@@ -16,8 +16,9 @@
 namespace e2e {
 
 constexpr int kSecondOnes = 7;
-// Where the context menu's display items are reached: characters 0 to 7, then the square.
-constexpr int kBackgroundItem = kCharacterCount;
+// A part of the clock as the tests number it: characters 0 to 7, then the square, in the order
+// the context menu's display items list them.
+constexpr int kSquarePart = kCharacterCount;
 // Generous: Wine takes its time with a first dialog, and a loaded machine more.
 constexpr std::chrono::seconds kUiTimeout(10);
 

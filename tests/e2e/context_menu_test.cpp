@@ -15,30 +15,30 @@ const char kProgramTitle[] = "Quorvel";
 const char kAboutTitle[] = "バージョン情報";
 
 std::string PartName(int part) {
-  return part == kBackgroundItem ? "the background" : "character " + std::to_string(part);
+  return part == kSquarePart ? "the background" : "character " + std::to_string(part);
 }
 
 const TopLevel* Part(const ClockWindows& windows, int part) {
-  return part == kBackgroundItem ? windows.Background() : windows.Character(part);
+  return part == kSquarePart ? windows.Background() : windows.Character(part);
 }
 
 bool Shows(const TopLevel* w) { return w != nullptr && w->viewable && w->shape.area > 0; }
 
 bool AnyExtraShows(const ClockWindows& windows) { return !ExtraIds(windows).empty(); }
 
-// The part right-clicked or shown and hidden: a character, or kBackgroundItem.
+// The part right-clicked or shown and hidden: a character, or kSquarePart.
 class MenuTest : public EachProgramAndCase<InteractiveClockTest, int> {
  protected:
   int part() const { return TestCase(); }
   Point PointOn(int part) const {
-    return part == kBackgroundItem ? BackgroundPoint() : GlyphPoint(part);
+    return part == kSquarePart ? BackgroundPoint() : GlyphPoint(part);
   }
 };
 
 std::string ProgramAndPartName(const ::testing::TestParamInfo<std::tuple<Program, int>>& info) {
   const int part = std::get<1>(info.param);
   return TraitsOf(std::get<0>(info.param)).name + "_" +
-         (part == kBackgroundItem ? std::string("Background") : "Character" + std::to_string(part));
+         (part == kSquarePart ? std::string("Background") : "Character" + std::to_string(part));
 }
 
 TEST_P(MenuTest, OpensAtThePointerAndPausesTheClockUntilDismissed) {
@@ -65,7 +65,7 @@ TEST_P(MenuTest, OpensAtThePointerAndPausesTheClockUntilDismissed) {
 
 INSTANTIATE_TEST_SUITE_P(RightClickOn, MenuTest,
                          ::testing::Combine(BothPrograms(),
-                                            ::testing::Values(0, kSecondOnes, kBackgroundItem)),
+                                            ::testing::Values(0, kSecondOnes, kSquarePart)),
                          ProgramAndPartName);
 
 class DisplayItemTest : public MenuTest {
@@ -109,7 +109,7 @@ TEST_P(DisplayItemTest, ItemHidesThePartAndShowsItAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, DisplayItemTest,
-                         ::testing::Combine(BothPrograms(), ::testing::Values(3, kBackgroundItem)),
+                         ::testing::Combine(BothPrograms(), ::testing::Values(3, kSquarePart)),
                          ProgramAndPartName);
 
 using RefusalTest = EachProgram<InteractiveClockTest>;

@@ -14,7 +14,7 @@ namespace {
 
 struct DragCase {
   std::string name;
-  int pressed;  // a character, or kBackgroundItem for the square
+  int pressed;  // a character, or kSquarePart for the square
   Modifier modifier;
   Point offset;
   bool group;  // whether the other eight parts follow
@@ -28,14 +28,14 @@ using Positions = std::array<std::optional<Point>, kCharacterCount + 1>;
 Positions PositionsOf(const ClockWindows& windows) {
   Positions positions;
   for (int part = 0; part <= kCharacterCount; ++part) {
-    const TopLevel* w = part == kBackgroundItem ? windows.Background() : windows.Character(part);
+    const TopLevel* w = part == kSquarePart ? windows.Background() : windows.Character(part);
     if (w != nullptr && w->viewable) positions[part] = Point{w->geometry.x, w->geometry.y};
   }
   return positions;
 }
 
 std::string PartName(int part) {
-  return part == kBackgroundItem ? "the background" : "character " + std::to_string(part);
+  return part == kSquarePart ? "the background" : "character " + std::to_string(part);
 }
 
 Point Shifted(Point p, Point by) { return Point{p.x + by.x, p.y + by.y}; }
@@ -58,7 +58,7 @@ TEST_P(DragTest, PressedWindowFollowsThePointerAndTheOthersFollowOnRelease) {
   const Positions before = PositionsOf(Read());
   for (int part = 0; part <= kCharacterCount; ++part)
     ASSERT_TRUE(before[part]) << PartName(part) << "; " << Scene();
-  const Point from = c.pressed == kBackgroundItem ? BackgroundPoint() : GlyphPoint(c.pressed);
+  const Point from = c.pressed == kSquarePart ? BackgroundPoint() : GlyphPoint(c.pressed);
   const Point to = Shifted(from, c.offset);
 
   BeginDrag(input(), from, c.modifier);
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
             DragCase{"ShiftMovesTheCharacterAlone", 6, Key::kShift, {-250, 180}, false},
             DragCase{"ControlMovesTheCharacterAlone", 1, Key::kControl, {-200, 220}, false},
             DragCase{
-                "BackgroundTakesTheGroupAlong", kBackgroundItem, std::nullopt, {-200, 300}, true})),
+                "BackgroundTakesTheGroupAlong", kSquarePart, std::nullopt, {-200, 300}, true})),
     ProgramAndCaseName<DragCase>);
 
 using LongDragTest = EachProgram<InteractiveClockTest>;

@@ -83,10 +83,10 @@ TEST_P(MenuEndTest, MenuExitSavesEveryWindowWhereItLastStood) {
 
 TEST_P(MenuEndTest, MenuExitSavesHiddenParts) {
   ASSERT_NO_FATAL_FAILURE(StartWithDragSettingOff());
-  for (const int part : {3, kBackgroundItem}) {
+  for (const int part : {3, kSquarePart}) {
     const TopLevel menu = OpenMenu(GlyphPoint(0));
     ChooseDisplayItem(menu, part);
-    ASSERT_TRUE(WaitUntilGone(part == kBackgroundItem ? ids().background : ids().characters[part]))
+    ASSERT_TRUE(WaitUntilGone(part == kSquarePart ? ids().background : ids().characters[part]))
         << "the menu did not hide " << part << "; " << Scene();
   }
   SavedClock expected = DefaultSave(Read());

@@ -25,7 +25,7 @@ class InputStormTest : public EachProgram<InteractiveClockTest> {
   // or under the others).
   std::optional<Point> PointOn(int part) const {
     try {
-      return part == kBackgroundItem ? BackgroundPoint() : GlyphPoint(part);
+      return part == kSquarePart ? BackgroundPoint() : GlyphPoint(part);
     } catch (const std::exception&) {
       return std::nullopt;
     }
@@ -141,7 +141,7 @@ TEST_P(InputStormTest, ClockSurvivesAMinuteOfRandomInput) {
 
   std::optional<Point> exit_at;
   for (int part = kSecondOnes; part >= 0 && !exit_at; --part) exit_at = PointOn(part);
-  if (!exit_at) exit_at = PointOn(kBackgroundItem);
+  if (!exit_at) exit_at = PointOn(kSquarePart);
   ASSERT_TRUE(exit_at) << "no part of the clock shows on the screen any more; " << Scene();
   ASSERT_NO_THROW(ExitThroughMenu(*exit_at));
   ExpectReadableSave(run().SettingsFile());

@@ -8,11 +8,11 @@ void ClockTest::Start() {
 }
 
 headless::HeadlessWindow& ClockTest::CharacterOnScreen(int position) {
-  return static_cast<headless::HeadlessWindow&>(Character(position).window());
+  return static_cast<headless::HeadlessWindow&>(clock->characterWindow(position));
 }
 
 headless::HeadlessWindow& ClockTest::SquareOnScreen() {
-  return static_cast<headless::HeadlessWindow&>(clock->background().window());
+  return static_cast<headless::HeadlessWindow&>(clock->square());
 }
 
 headless::HeadlessTimer& ClockTest::SystemTimer() {
@@ -24,6 +24,12 @@ int ClockTest::PositionOf(const headless::HeadlessWindow* window) {
     if (&CharacterOnScreen(i) == window) return i;
   }
   return -1;
+}
+
+TimeCharacters ClockTest::ShownTexts() {
+  TimeCharacters texts;
+  for (int i = 0; i < kCharacterCount; ++i) texts[i] = Character(i).shownText;
+  return texts;
 }
 
 void ClockTest::Tick() { ASSERT_TRUE(SystemTimer().Fire()) << "the clock timer is stopped"; }

@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "clock/background_square.h"
-#include "clock/character_window.h"
 #include "clock/clock.h"
 #include "clock/context_menu.h"
 #include "clock/host_window.h"
+#include "clock/tick_timer.h"
+#include "core/time_text.h"
 #include "platform/headless/headless_toolkit.h"
 
 namespace quorvel::testing {
@@ -19,10 +19,12 @@ class ClockTest : public ::testing::Test {
   // Starts the clock with whatever the test stored in the headless settings file.
   void Start();
 
-  CharacterWindow& Character(int position) { return clock->character(position); }
+  quorvel::Character& Character(int position) { return clock->character(position); }
   headless::HeadlessWindow& CharacterOnScreen(int position);
   headless::HeadlessWindow& SquareOnScreen();
-  Timer& TickTimer() { return clock->host().tickTimer(); }
+  quorvel::TickTimer& TickTimer() { return clock->tickTimer(); }
+  // The text each character shows, in order.
+  TimeCharacters ShownTexts();
   // The system timer the clock's ticks come from.
   headless::HeadlessTimer& SystemTimer();
   // The position of a character window, -1 for none of the eight.

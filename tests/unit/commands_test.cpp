@@ -116,12 +116,12 @@ TEST_F(CommandsTest, TheLastTickedCharacterCannotBeHidden) {
   EXPECT_TRUE(Character(0).shown);
   EXPECT_EQ(toolkit.messages, std::vector<std::string>{"全てを非表示にすることはできません"});
   // The square does not count: it switches off and on freely.
-  Choose(kBackgroundItem);
+  Choose(kSquareItem);
   EXPECT_FALSE(clock->state().backgroundShown);
   EXPECT_FALSE(SquareOnScreen().Visible()) << "the square changes at once";
-  Choose(kBackgroundItem);
+  Choose(kSquareItem);
   EXPECT_TRUE(SquareOnScreen().Visible());
-  EXPECT_TRUE(clock->menu().BackgroundChecked());
+  EXPECT_TRUE(clock->menu().SquareChecked());
 }
 
 TEST_F(CommandsTest, AllStoredHiddenAreAllShownAsTheResetShowsThem) {
@@ -163,21 +163,22 @@ struct Snapshot {
 Snapshot Take(Clock& p) {
   Snapshot s;
   for (int i = 0; i < kCharacterCount; ++i) {
-    CharacterWindow& c = p.character(i);
-    s.lines.push_back(
-        std::to_string(c.window().Left()) + " " + std::to_string(c.window().Top()) + " " +
-        c.style.face + " " + std::to_string(c.style.size) + std::to_string(c.style.bold) +
-        std::to_string(c.style.italic) + std::to_string(c.style.strikeout) +
-        std::to_string(c.style.underline) + " " + std::to_string(c.style.colour) +
-        std::to_string(c.shown) + std::to_string(c.position.value_or(-1)) +
-        std::to_string(p.menu().CharacterChecked(i)) + std::to_string(c.window().Visible()) +
-        std::to_string(c.window().BackColour()));
+    const Character& c = p.character(i);
+    const Window& w = p.characterWindow(i);
+    s.lines.push_back(std::to_string(w.Left()) + " " + std::to_string(w.Top()) + " " +
+                      c.style.face + " " + std::to_string(c.style.size) +
+                      std::to_string(c.style.bold) + std::to_string(c.style.italic) +
+                      std::to_string(c.style.strikeout) + std::to_string(c.style.underline) + " " +
+                      std::to_string(c.style.colour) + std::to_string(c.shown) +
+                      std::to_string(c.position.value_or(-1)) +
+                      std::to_string(p.menu().CharacterChecked(i)) + std::to_string(w.Visible()) +
+                      std::to_string(w.BackColour()));
   }
-  Window& b = p.background().window();
+  Window& b = p.square();
   s.lines.push_back(std::to_string(b.Left()) + " " + std::to_string(b.Top()) + " " +
                     std::to_string(b.BackColour()) + std::to_string(b.Visible()) +
                     std::to_string(p.state().backgroundShown) +
-                    std::to_string(p.menu().BackgroundChecked()));
+                    std::to_string(p.menu().SquareChecked()));
   return s;
 }
 std::ostream& operator<<(std::ostream& out, const Snapshot& s) {
@@ -301,7 +302,7 @@ TEST_F(CommandsTest, WhatTheExitSavedTheNextStartRestores) {
   CharacterOnScreen(0).moveByY = -12;
   CharacterOnScreen(0).events().MouseDown(kLeftButton, 0, 0, 0);
   ChooseDisplay(6);
-  Choose(kBackgroundItem);
+  Choose(kSquareItem);
   toolkit.colourAnswers.push_back({ColourDialogAnswer::Outcome::kChosen, 0x112233});
   SquareOnScreen().events().DblClick();
   Tick();
@@ -312,7 +313,7 @@ TEST_F(CommandsTest, WhatTheExitSavedTheNextStartRestores) {
   next.files = toolkit.files;
   Clock again(next);
   again.Start();
-  static_cast<headless::HeadlessTimer&>(again.host().tickTimer().wallClockTimer()).Fire();
+  static_cast<headless::HeadlessTimer&>(again.tickTimer().wallClockTimer()).Fire();
   EXPECT_EQ(Take(again), before);
 }
 
@@ -332,12 +333,88 @@ TEST_F(CommandsTest, ClosingAnyWindowFromOutsideSavesLikeTheExit) {
   EXPECT_EQ(session.profileWrites.size(), 84u);
 }
 
-TEST_F(CommandsTest, AWindowThatIsNoneOfTheEightSavesNothing) {
+// Closed from outside, the clock is not paused by a menu: the exit itself must stop the ticks
+// before its first event point, or a tick would redraw windows it is hiding and saving.
+enum class ClosedFromOutside { kCharactersCloseCommand, kSquareAtSessionEnd, kHostAtSessionEnd };
+
+class OutsideCloseTest : public CommandsTest,
+                         public ::testing::WithParamInterface<ClosedFromOutside> {};
+
+TEST_P(OutsideCloseTest, StopsTheTicksBeforeTheExitsFirstEventPoint) {
   Start();
-  CharacterWindow stray(*clock);
-  ASSERT_FALSE(stray.position.has_value());
-  stray.Unload();
-  EXPECT_TRUE(toolkit.profileWrites.empty());
+  ASSERT_TRUE(TickTimer().Enabled());
+  int eventPoints = 0, ticking = 0;
+  toolkit.onDoEvents = [&] {
+    ++eventPoints;
+    ticking += TickTimer().Enabled() ? 1 : 0;
+  };
+  auto close = [&] {
+    switch (GetParam()) {
+      case ClosedFromOutside::kCharactersCloseCommand:
+        return CharacterOnScreen(4).events().CloseRequested(UnloadReason::kSystemClose);
+      case ClosedFromOutside::kSquareAtSessionEnd:
+        return SquareOnScreen().events().CloseRequested(UnloadReason::kSessionEnd);
+      case ClosedFromOutside::kHostAtSessionEnd:
+        return static_cast<headless::HeadlessWindow&>(clock->hostWindow())
+            .events()
+            .CloseRequested(UnloadReason::kSessionEnd);
+    }
+  };
+  EXPECT_THROW(close(), headless::ProgramEnded);
+  EXPECT_GT(eventPoints, 0);
+  EXPECT_EQ(ticking, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OutsideCloseTest,
+                         ::testing::Values(ClosedFromOutside::kCharactersCloseCommand,
+                                           ClosedFromOutside::kSquareAtSessionEnd,
+                                           ClosedFromOutside::kHostAtSessionEnd));
+
+TEST_F(CommandsTest, AnExitWithTheSquareShownHidesItFirstAndSavesItAsShown) {
+  Start();
+  ASSERT_TRUE(SquareOnScreen().Visible());
+  bool squareHiddenAtFirstEventPoint = false;
+  bool first = true;
+  toolkit.onDoEvents = [&] {
+    if (first) squareHiddenAtFirstEventPoint = !SquareOnScreen().Visible();
+    first = false;
+  };
+  Exit();
+  EXPECT_TRUE(squareHiddenAtFirstEventPoint);
+  EXPECT_EQ(Stored("DisplayB"), "TRUE");
+  EXPECT_EQ(Stored("XB"), "14300");
+  EXPECT_EQ(Stored("ColorB"), "8421504");
+  EXPECT_TRUE(SquareOnScreen().unloaded());
+}
+
+// The exit lets events run while it hides and saves the windows: a press or a double-click
+// queued meanwhile opens no menu and no dialog over them, and moves nothing it saves.
+TEST_F(CommandsTest, InputDuringTheExitIsNotHandled) {
+  Start();
+  CharacterOnScreen(3).moveByX = 900;
+  toolkit.onDoEvents = [&] {
+    CharacterOnScreen(3).events().MouseDown(kRightButton, 0, 0, 0);
+    CharacterOnScreen(3).events().MouseDown(kLeftButton, 0, 0, 0);
+    CharacterOnScreen(3).events().DblClick();
+    SquareOnScreen().events().DblClick();
+  };
+  const float left = CharacterOnScreen(3).Left();
+  EXPECT_THROW(ExitClock(*clock), headless::ProgramEnded);
+  EXPECT_TRUE(toolkit.menusShown.empty());
+  EXPECT_TRUE(toolkit.fontRequests.empty());
+  EXPECT_TRUE(toolkit.colourRequests.empty());
+  EXPECT_TRUE(toolkit.systemMoves.empty());
+  EXPECT_EQ(Stored("X3"), std::to_string(static_cast<int>(left)));
+}
+
+TEST_F(CommandsTest, ACharacterNotPlacedSavesNothing) {
+  Start();
+  Character(5).position.reset();
+  EXPECT_THROW(ExitClock(*clock), headless::ProgramEnded);
+  EXPECT_EQ(toolkit.profileWrites.size(), 84u - 10u);
+  for (const std::string& write : toolkit.profileWrites) {
+    EXPECT_NE(write.substr(0, write.find('=')).back(), '5') << write;
+  }
 }
 
 TEST_F(CommandsTest, AboutWindowKeepsTheClockRunningAndClosesWithOk) {
@@ -405,7 +482,7 @@ TEST_F(CommandsTest, AboutWindowOpenedInsideATicksRefreshKeepsTheClockTicking) {
     for (int second : {58, 59}) {
       toolkit.now.second = second;
       Tick();
-      secondsShownWhileOpen.push_back(clock->state().shownText[7]);
+      secondsShownWhileOpen.push_back(Character(7).shownText);
     }
     ASSERT_TRUE(about.PressButton("OK"));
   };
@@ -414,15 +491,15 @@ TEST_F(CommandsTest, AboutWindowOpenedInsideATicksRefreshKeepsTheClockTicking) {
   ASSERT_TRUE(opened);
   EXPECT_EQ(secondsShownWhileOpen, (std::vector<std::string>{"8", "9"}));
   // The refresh that was suspended beneath the window gave way: 7 does not come back.
-  EXPECT_EQ(clock->state().shownText[7], "9");
+  EXPECT_EQ(Character(7).shownText, "9");
   EXPECT_EQ(toolkit.regions[CharacterOnScreen(7).region()], (Shape{{0, 0, 0, 1}, {0, 1, 1, 2}}));
   EXPECT_TRUE(TickTimer().Enabled());
   toolkit.onDoEvents = nullptr;
   toolkit.now.second = 0;
   toolkit.now.minute = 35;
   Tick();
-  EXPECT_EQ(clock->state().shownText[7], "0");
-  EXPECT_EQ(clock->state().shownText[4], "5");
+  EXPECT_EQ(Character(7).shownText, "0");
+  EXPECT_EQ(Character(4).shownText, "5");
 }
 
 TEST_F(CommandsTest, ExitWithTheAboutWindowOpenUnloadsItFirst) {

@@ -53,7 +53,7 @@ class DialogTest : public ClockTest {
 };
 
 TEST_F(DialogTest, FontDialogOpensWithTheCharactersFont) {
-  CharacterWindow& c = Character(3);
+  auto& c = Character(3);
   c.style.face = "Georgia";
   c.style.size = 12;
   c.style.bold = false;
@@ -92,7 +92,7 @@ TEST_F(DialogTest, ConfirmedFontIsRenderedAtOnceOnThatCharacterOnly) {
   toolkit.fontAnswers.push_back(Answer(14, true));
   const std::size_t before = toolkit.regionsSetOn.size();
   CharacterOnScreen(5).events().DblClick();
-  CharacterWindow& c = Character(5);
+  auto& c = Character(5);
   EXPECT_EQ(c.style.face, "Arial");
   EXPECT_EQ(c.style.size, 14);
   EXPECT_TRUE(c.style.bold);
@@ -111,7 +111,7 @@ TEST_F(DialogTest, ConfirmedFontIsRenderedAtOnceOnThatCharacterOnly) {
 
 TEST_F(DialogTest, CancelledFontDialogChangesNothing) {
   WatchTimer();
-  CharacterWindow& c = Character(2);
+  auto& c = Character(2);
   c.style.face = "Verdana";
   c.style.size = 33;
   c.style.italic = true;

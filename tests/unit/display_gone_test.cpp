@@ -15,7 +15,7 @@ constexpr char kBeside[] = "C:\\Program Files\\Quorvel\\Quorvel.ini";
 class DisplayGoneTest : public ClockTest {
  protected:
   headless::HeadlessWindow& Main() {
-    return static_cast<headless::HeadlessWindow&>(clock->host().window());
+    return static_cast<headless::HeadlessWindow&>(clock->hostWindow());
   }
   void DisplayGoes() { Main().events().CloseRequested(UnloadReason::kDisplayGone); }
   std::size_t StoredKeys() { return toolkit.StoredSettings().size(); }

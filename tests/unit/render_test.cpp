@@ -24,7 +24,7 @@ class RenderTest : public ClockTest {
 TEST_F(RenderTest, FirstPassRendersAllEightFromTheLast) {
   Start();
   EXPECT_EQ(RenderedSince(0), (std::vector<int>{7, 6, 5, 4, 3, 2, 1, 0}));
-  EXPECT_EQ(clock->state().shownText, (TimeCharacters{"1", "2", ":", "3", "4", ":", "5", "6"}));
+  EXPECT_EQ(ShownTexts(), (TimeCharacters{"1", "2", ":", "3", "4", ":", "5", "6"}));
 }
 
 TEST_F(RenderTest, OnlyChangedCharactersAreRenderedHighestIndexFirst) {
@@ -41,7 +41,7 @@ TEST_F(RenderTest, OnlyChangedCharactersAreRenderedHighestIndexFirst) {
 TEST_F(RenderTest, EmptiedEntryForcesARender) {
   Start();
   const std::size_t before = toolkit.regionsSetOn.size();
-  clock->state().shownText[2] = "";
+  Character(2).shownText = "";
   Tick();
   EXPECT_EQ(RenderedSince(before), std::vector<int>{2});
 }
@@ -90,19 +90,25 @@ TEST_F(RenderTest, WindowGetsTheRegionOfItsGlyph) {
   Start();
   const RegionHandle region = CharacterOnScreen(7).region();
   ASSERT_NE(region, 0u);
-  EXPECT_EQ(clock->state().regions[7], region);
   // The run ends at the cell's edge: the rest of the 6 x 4 image is white.
   EXPECT_EQ(toolkit.regions[region], (Shape{{0, 0, 0, 1}, {1, 1, 3, 2}}));
 }
 
 TEST_F(RenderTest, ImageIsTwiceTheTextCellInTwips) {
-  toolkit.twipsPerPixelX = 12;
-  toolkit.twipsPerPixelY = 12;
-  toolkit.glyphs["1"] = {9, 14, {}};
-  toolkit.now = {11, 11, 11};
-  Start();
-  EXPECT_EQ(toolkit.picture->widthTwips(), 9 * 12 * 2);
-  EXPECT_EQ(toolkit.picture->heightTwips(), 14 * 12 * 2);
+  // Pixels that are not square too: each side counts in its own direction's twips.
+  for (const PixelScale scale : {PixelScale{12, 12}, PixelScale{12, 20}, PixelScale{20, 12}}) {
+    SCOPED_TRACE(std::to_string(scale.twipsPerPixelX) + " x " +
+                 std::to_string(scale.twipsPerPixelY));
+    headless::HeadlessToolkit fresh;
+    fresh.twipsPerPixelX = scale.twipsPerPixelX;
+    fresh.twipsPerPixelY = scale.twipsPerPixelY;
+    fresh.glyphs["1"] = {9, 14, {}};
+    fresh.now = {11, 11, 11};
+    Clock clock(fresh);
+    clock.Start();
+    EXPECT_EQ(fresh.picture->widthTwips(), 9 * scale.twipsPerPixelX * 2);
+    EXPECT_EQ(fresh.picture->heightTwips(), 14 * scale.twipsPerPixelY * 2);
+  }
 }
 
 TEST_F(RenderTest, OutsizedGlyphIsScannedOnlyAsFarAsTheWindowReaches) {
@@ -128,19 +134,17 @@ TEST_F(RenderTest, FailedRegionKeepsThePreviousShapeAndIsTriedAgain) {
   toolkit.now.second = 57;
   Tick();
   EXPECT_EQ(CharacterOnScreen(7).region(), before) << "the window lost its shape";
-  EXPECT_EQ(clock->state().regions[7], before);
   EXPECT_EQ(toolkit.regions[before], (Shape{{0, 0, 0, 1}, {1, 1, 2, 2}}));
   toolkit.regionsFail = false;
   Tick();
   EXPECT_EQ(toolkit.regions[CharacterOnScreen(7).region()], (Shape{{0, 0, 0, 1}, {0, 1, 1, 2}}));
-  EXPECT_EQ(clock->state().shownText[7], "7");
+  EXPECT_EQ(Character(7).shownText, "7");
 }
 
 TEST_F(RenderTest, FailedFirstRegionsLeaveTheWindowsAsTheyWere) {
   toolkit.regionsFail = true;
   Start();
   for (int i = 0; i < kCharacterCount; ++i) {
-    EXPECT_EQ(clock->state().regions[i], 0u);
     EXPECT_EQ(CharacterOnScreen(i).region(), 0u);
   }
   EXPECT_TRUE(toolkit.regionsSetOn.empty());
@@ -168,7 +172,7 @@ TEST_F(RenderTest, RefreshAskedForMidRenderWaitsAndThenRuns) {
                            toolkit.regionsSetOn.size() == regionsBefore;
     if (!asked && midRender) {
       asked = true;
-      clock->state().shownText[2] = "";  // as the font dialog does
+      Character(2).shownText = "";  // as the font dialog does
       const std::size_t prints = toolkit.picture->printed().size();
       Refresh(*clock);
       printsAcrossNestedCall = toolkit.picture->printed().size() - prints;
@@ -182,11 +186,15 @@ TEST_F(RenderTest, RefreshAskedForMidRenderWaitsAndThenRuns) {
   EXPECT_EQ(toolkit.regions[CharacterOnScreen(7).region()], (Shape{{0, 0, 0, 1}, {1, 1, 2, 2}}));
 }
 
-// A font chosen or a reset made while character 7 itself is being rendered (at an event point
-// inside its scan) must show at once, not wait for the character's text to change.
-class NestedChangeTest : public RenderTest {
+// A font chosen or a reset made while character 7 itself is being rendered must show at once,
+// not wait for the character's text to change: whether it comes at an event point inside the
+// scan or at the one right after the window took its new shape.
+enum class RenderMoment { kDuringTheScan, kRightAfterTheShape };
+
+class NestedChangeTest : public RenderTest, public ::testing::WithParamInterface<RenderMoment> {
  protected:
   void ChangeWhileSevenRenders(const std::function<void()>& change) {
+    const RenderMoment moment = GetParam();
     toolkit.glyphs["7"] = {2, 2, {"..", ".#"}};
     toolkit.SetStored("Color7", "65280");
     Start();
@@ -194,9 +202,11 @@ class NestedChangeTest : public RenderTest {
     const std::size_t printsBefore = toolkit.picture->printed().size();
     bool changed = false;
     toolkit.onDoEvents = [&] {
-      const bool midRender = toolkit.picture->printed().size() > printsBefore &&
-                             toolkit.regionsSetOn.size() == regionsBefore;
-      if (!changed && midRender) {
+      const bool printed = toolkit.picture->printed().size() > printsBefore;
+      const bool now = moment == RenderMoment::kDuringTheScan
+                           ? printed && toolkit.regionsSetOn.size() == regionsBefore
+                           : toolkit.regionsSetOn.size() == regionsBefore + 1;
+      if (!changed && now) {
         changed = true;
         change();
       }
@@ -208,7 +218,7 @@ class NestedChangeTest : public RenderTest {
   }
 };
 
-TEST_F(NestedChangeTest, FontChosenWhileTheCharacterRendersShowsAtOnce) {
+TEST_P(NestedChangeTest, FontChosenWhileTheCharacterRendersShowsAtOnce) {
   CharacterStyle chosen = DefaultCharacterSettings(7, 0).style;
   chosen.face = "Arial";
   chosen.colour = 0x00FF0000;
@@ -217,17 +227,21 @@ TEST_F(NestedChangeTest, FontChosenWhileTheCharacterRendersShowsAtOnce) {
   EXPECT_EQ(toolkit.picture->printed().back().text, "7");
   EXPECT_EQ(toolkit.picture->printed().back().font.face, "Arial");
   EXPECT_EQ(CharacterOnScreen(7).BackColour(), 0x00FF0000);
-  EXPECT_EQ(clock->state().shownText[7], "7");
+  EXPECT_EQ(Character(7).shownText, "7");
   EXPECT_EQ(toolkit.regions[CharacterOnScreen(7).region()], (Shape{{0, 0, 0, 1}, {1, 1, 2, 2}}));
 }
 
-TEST_F(NestedChangeTest, ResetWhileTheCharacterRendersShowsAtOnce) {
+TEST_P(NestedChangeTest, ResetWhileTheCharacterRendersShowsAtOnce) {
   toolkit.messageAnswers.push_back(MessageAnswer::kYes);
   toolkit.menuChoices.push_back(kResetItem);
   ChangeWhileSevenRenders([&] { CharacterOnScreen(0).events().MouseDown(kRightButton, 0, 0, 0); });
   EXPECT_EQ(CharacterOnScreen(7).BackColour(), 255) << "the default colour of the second ones";
-  EXPECT_EQ(clock->state().shownText[7], "7");
+  EXPECT_EQ(Character(7).shownText, "7");
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, NestedChangeTest,
+                         ::testing::Values(RenderMoment::kDuringTheScan,
+                                           RenderMoment::kRightAfterTheShape));
 
 }  // namespace
 }  // namespace quorvel::testing

@@ -98,6 +98,12 @@ class RescueTest : public ClockTest {
     toolkit.SetStored("XB", std::to_string(origin + kDefaultBackground.xOffset + dx));
     toolkit.SetStored("YB", std::to_string(kDefaultBackground.y + dy));
   }
+  // The menu's reset, confirmed.
+  void Reset() {
+    toolkit.messageAnswers.push_back(MessageAnswer::kYes);
+    toolkit.menuChoices.push_back(kResetItem);
+    CharacterOnScreen(0).events().MouseDown(kRightButton, 0, 0, 0);
+  }
   // The backend reports screen changes to the hidden host window.
   headless::HeadlessWindow& HostOnScreen() {
     return static_cast<headless::HeadlessWindow&>(clock->host().window());
@@ -105,8 +111,8 @@ class RescueTest : public ClockTest {
   void ExpectDefaultPlaces() {
     const std::int32_t origin = LayoutOrigin(toolkit.ScreenWidth());
     for (int i = 0; i < kCharacterCount; ++i) {
-      EXPECT_FLOAT_EQ(Character(i).window().Left(), origin + kDefaultCharacters[i].xOffset) << i;
-      EXPECT_FLOAT_EQ(Character(i).window().Top(), kDefaultCharacters[i].y) << i;
+      EXPECT_FLOAT_EQ(CharacterOnScreen(i).Left(), origin + kDefaultCharacters[i].xOffset) << i;
+      EXPECT_FLOAT_EQ(CharacterOnScreen(i).Top(), kDefaultCharacters[i].y) << i;
     }
     EXPECT_FLOAT_EQ(SquareOnScreen().Left(), origin + kDefaultBackground.xOffset);
     EXPECT_FLOAT_EQ(SquareOnScreen().Top(), kDefaultBackground.y);
@@ -125,10 +131,10 @@ TEST_F(RescueTest, ALayoutBeyondEachEdgeComesBackWholeAtStart) {
 }
 
 std::vector<std::pair<float, float>> PlacesRelativeToTheSquare(Clock& clock) {
-  Window& square = clock.background().window();
+  Window& square = clock.square();
   std::vector<std::pair<float, float>> places;
   for (int i = 0; i < kCharacterCount; ++i) {
-    Window& w = clock.character(i).window();
+    Window& w = clock.characterWindow(i);
     places.emplace_back(w.Left() - square.Left(), w.Top() - square.Top());
   }
   return places;
@@ -141,8 +147,8 @@ TEST_F(RescueTest, PlacesAsFarAsAFloatReachesComeBackToo) {
   Start();
   const float home = LayoutOrigin(toolkit.ScreenWidth()) + kDefaultBackground.xOffset;
   for (int i = 0; i < kCharacterCount; ++i) {
-    EXPECT_FLOAT_EQ(Character(i).window().Left(), home) << i;
-    EXPECT_FLOAT_EQ(Character(i).window().Top(), kDefaultBackground.y) << i;
+    EXPECT_FLOAT_EQ(CharacterOnScreen(i).Left(), home) << i;
+    EXPECT_FLOAT_EQ(CharacterOnScreen(i).Top(), kDefaultBackground.y) << i;
   }
   EXPECT_FLOAT_EQ(SquareOnScreen().Left(), home);
 }
@@ -180,12 +186,12 @@ TEST_F(RescueTest, WithTheSquareHiddenTheCharactersAreBroughtOntoTheScreen) {
     EXPECT_FLOAT_EQ(places[i].second, 0) << i;
   }
   // The row's glyphs end at the screen's right edge.
-  const float last = Character(7).window().Left();
+  const float last = CharacterOnScreen(7).Left();
   int right = 0;
-  for (const PixelRect& r : clock->state().shapes[7]) right = std::max(right, r.right);
+  for (const PixelRect& r : Character(7).shape) right = std::max(right, r.right);
   EXPECT_FLOAT_EQ(last + right * toolkit.twipsPerPixelX, toolkit.ScreenWidth());
   // Its height fits the screen where the square's home puts it: only the width was shifted.
-  EXPECT_FLOAT_EQ(Character(0).window().Top(), kDefaultBackground.y);
+  EXPECT_FLOAT_EQ(CharacterOnScreen(0).Top(), kDefaultBackground.y);
 }
 
 TEST_F(RescueTest, AClockWithAnyPartOnTheScreenStaysWhereItIs) {
@@ -230,7 +236,7 @@ TEST_F(RescueTest, AClockWithAnyPartOnTheScreenStaysWhereItIs) {
     Start();
     for (const auto& [key, value] : c.stored) {
       if (key[0] == 'X' && key != "XB") {
-        EXPECT_FLOAT_EQ(Character(key[1] - '0').window().Left(), std::stof(value)) << key;
+        EXPECT_FLOAT_EQ(CharacterOnScreen(key[1] - '0').Left(), std::stof(value)) << key;
       }
     }
     EXPECT_FLOAT_EQ(SquareOnScreen().Left(), std::stof(c.stored[0].second));
@@ -269,6 +275,30 @@ TEST_F(RescueTest, AScreenThatShrankBringsTheClockBackAndTheExitSavesIt) {
   EXPECT_EQ(PlacesRelativeToTheSquare(*clock), before);
   EXPECT_THROW(ExitClock(*clock), headless::ProgramEnded);
   EXPECT_EQ(toolkit.StoredSettings()["XB"], "8540");
+}
+
+// The reset lays the clock out from the primary screen as it is now, not as it was at the start.
+TEST_F(RescueTest, AResetAfterTheScreenShrankLaysTheClockOutOnTheScreenAsItIsNow) {
+  toolkit.screenWidthPixels = 1920;
+  Start();
+  toolkit.screenWidthPixels = 1024;
+  toolkit.screens = {{0, 0, 1024, 768}};
+  HostOnScreen().events().ScreensChanged();
+  Reset();
+  ExpectDefaultPlaces();
+  EXPECT_FLOAT_EQ(SquareOnScreen().Left(), 14300);
+}
+
+// A primary screen that does not start at the desktop's origin: the default layout, which counts
+// from there, would show nowhere, so the reset brings it onto the primary screen.
+TEST_F(RescueTest, AResetWhoseLayoutNoScreenShowsBringsItBack) {
+  toolkit.screens = {{1024, 0, 2048, 768}};
+  Start();
+  Reset();
+  const float home = 1024 * 15 + LayoutOrigin(1024 * 15) + kDefaultBackground.xOffset;
+  EXPECT_FLOAT_EQ(SquareOnScreen().Left(), home);
+  EXPECT_FLOAT_EQ(CharacterOnScreen(0).Left() - SquareOnScreen().Left(),
+                  kDefaultCharacters[0].xOffset - kDefaultBackground.xOffset);
 }
 
 TEST_F(RescueTest, AScreenThatStillShowsTheClockChangesNothing) {

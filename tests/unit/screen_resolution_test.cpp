@@ -8,6 +8,8 @@
 namespace quorvel::testing {
 namespace {
 
+constexpr int kSecondOnes = 7;
+
 class ScreenResolutionTest : public ClockTest {
  protected:
   // A primary screen of 1024 x 768 at 96 DPI and, to its right, 1536 x 1152 at 144 DPI, whose
@@ -72,6 +74,23 @@ TEST_F(ScreenResolutionTest, AScreenGivenAnotherResolutionHasItsGlyphsDrawnAgain
   CharacterOnScreen(5).events().ScreensChanged();
   ASSERT_EQ(toolkit.picture->printed().size(), before + 4);
   EXPECT_EQ(DrawnAtSince(before), (std::vector<float>{0, 0, 0, 0, 7.5f, 7.5f, 7.5f, 7.5f}));
+}
+
+// At 144 DPI the one shown glyph's only pixel lies 300 pixels into its window, on the screen; at
+// 192 DPI it is drawn at the window's left edge, still on the screen. The rescue must judge the
+// glyph as drawn for the new resolution, not the old one, which would now reach past the edge.
+TEST_F(ScreenResolutionTest, TheRescueJudgesTheGlyphsDrawnForTheNewResolution) {
+  StoreLayout([](int) { return 26000; });
+  for (int i = 0; i < kSecondOnes; ++i) toolkit.SetStored("Display" + std::to_string(i), "FALSE");
+  toolkit.SetStored("DisplayB", "FALSE");
+  const std::string shown = "6";  // the second ones at 12:34:56
+  toolkit.glyphs[shown] = {301, 1, {std::string(300, '.') + "#"}};
+  Start();
+  ASSERT_FLOAT_EQ(CharacterOnScreen(kSecondOnes).Left(), 26000);
+  toolkit.otherScreenScales = {{7.5f, 7.5f}};  // the right edge comes in to 26880 twips
+  toolkit.glyphs[shown] = {1, 1, {"#"}};
+  CharacterOnScreen(kSecondOnes).events().ScreensChanged();
+  EXPECT_FLOAT_EQ(CharacterOnScreen(kSecondOnes).Left(), 26000) << "a glyph on the screen moved";
 }
 
 }  // namespace

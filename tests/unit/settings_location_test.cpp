@@ -82,7 +82,7 @@ TEST_F(SettingsPlaceTest, AFileBesideAnUnwritableProgramIsTheStartAndTheSaveGoes
   toolkit.SetStored("Color0", "65280");
   const auto shipped = toolkit.files[kBeside];
   Start();
-  EXPECT_EQ(Character(0).window().Left(), 1000);
+  EXPECT_EQ(CharacterOnScreen(0).Left(), 1000);
   EXPECT_EQ(Character(0).style.colour, 65280u);
   CharacterOnScreen(0).moveByX = 300;
   CharacterOnScreen(0).events().MouseDown(kLeftButton, kShiftMask, 0, 0);
@@ -103,7 +103,7 @@ TEST_F(SettingsPlaceTest, AFileBesideAnUnwritableProgramIsTheStartAndTheSaveGoes
   next.unwritable = toolkit.unwritable;
   Clock again(next);
   again.Start();
-  EXPECT_EQ(again.character(0).window().Left(), 1300);
+  EXPECT_EQ(again.characterWindow(0).Left(), 1300);
 }
 
 TEST_F(SettingsPlaceTest, AFailedSaveFromTheMenuSaysSoAndNamesTheFile) {

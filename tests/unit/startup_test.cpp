@@ -18,9 +18,10 @@ TEST_F(ClockTest, WithoutSettingsFileEveryWindowTakesTheDefaultLayout) {
   EXPECT_EQ(clock->state().layoutOrigin, 14060);
   for (int i = 0; i < kCharacterCount; ++i) {
     SCOPED_TRACE(i);
-    CharacterWindow& c = Character(i);
-    EXPECT_EQ(c.window().Left(), kBaseX + kXOffset[i]);
-    EXPECT_EQ(c.window().Top(), kY[i]);
+    const auto& c = Character(i);
+    const Window& window = CharacterOnScreen(i);
+    EXPECT_EQ(window.Left(), kBaseX + kXOffset[i]);
+    EXPECT_EQ(window.Top(), kY[i]);
     EXPECT_EQ(c.style.face, "Times New Roman");
     EXPECT_EQ(c.style.size, kSize[i]);
     EXPECT_EQ(c.style.colour, kColour[i]);
@@ -31,16 +32,16 @@ TEST_F(ClockTest, WithoutSettingsFileEveryWindowTakesTheDefaultLayout) {
     EXPECT_TRUE(c.shown);
     EXPECT_EQ(c.position, i);
     EXPECT_TRUE(clock->menu().CharacterChecked(i));
-    EXPECT_TRUE(c.window().Visible());
-    EXPECT_EQ(c.window().Width(), 5955);
-    EXPECT_EQ(c.window().Height(), 6120);
+    EXPECT_TRUE(window.Visible());
+    EXPECT_EQ(window.Width(), 5955);
+    EXPECT_EQ(window.Height(), 6120);
   }
   EXPECT_EQ(SquareOnScreen().Left(), kBaseX + 240);
   EXPECT_EQ(SquareOnScreen().Top(), 105);
   EXPECT_EQ(SquareOnScreen().BackColour(), 8421504);
   EXPECT_TRUE(SquareOnScreen().Visible());
   EXPECT_TRUE(clock->state().backgroundShown);
-  EXPECT_TRUE(clock->menu().BackgroundChecked());
+  EXPECT_TRUE(clock->menu().SquareChecked());
   EXPECT_FALSE(clock->host().window().Visible());
 }
 
@@ -50,7 +51,7 @@ TEST_F(ClockTest, BaseXAndSquareFollowTheScreen) {
   EXPECT_EQ(clock->state().layoutOrigin, 17900);
   EXPECT_EQ(SquareOnScreen().Width(), 960);
   EXPECT_EQ(SquareOnScreen().Height(), 960);
-  EXPECT_EQ(Character(0).window().Left(), 17900 + 165);
+  EXPECT_EQ(CharacterOnScreen(0).Left(), 17900 + 165);
 }
 
 // The square grows with the resolution as the characters do: 960 twips a side at any DPI.
@@ -64,7 +65,7 @@ TEST_F(ClockTest, SquareIsNineHundredSixtyTwipsAtEveryResolution) {
     atDpi.twipsPerPixelX = atDpi.twipsPerPixelY = 1440.0f / static_cast<float>(c.dpi);
     Clock started(atDpi);
     started.Start();
-    Window& square = started.background().window();
+    Window& square = started.square();
     EXPECT_EQ(square.Width(), 960) << c.dpi;
     EXPECT_EQ(square.Height(), 960) << c.dpi;
     EXPECT_EQ(square.Width() / atDpi.twipsPerPixelX, c.pixels) << c.dpi;
@@ -82,40 +83,42 @@ TEST_F(ClockTest, BaseXRoundsHalfToEven) {
 struct LoadCase {
   const char* key;
   const char* value;
-  std::function<void(CharacterWindow&)> check;
+  std::function<void(const Character&)> check;
 };
 
 TEST_F(ClockTest, StoredCharacterKeysFollowTheirLoadRules) {
   const LoadCase cases[] = {
-      {"Bold0", "false", [](CharacterWindow& c) { EXPECT_FALSE(c.style.bold); }},
-      {"Bold0", "no", [](CharacterWindow& c) { EXPECT_TRUE(c.style.bold); }},
-      {"Bold0", "0", [](CharacterWindow& c) { EXPECT_TRUE(c.style.bold); }},
-      {"Italic0", "True", [](CharacterWindow& c) { EXPECT_TRUE(c.style.italic); }},
-      {"Italic0", "yes", [](CharacterWindow& c) { EXPECT_FALSE(c.style.italic); }},
-      {"Strikethrough0", "TRUE", [](CharacterWindow& c) { EXPECT_TRUE(c.style.strikeout); }},
-      {"Underline0", "true", [](CharacterWindow& c) { EXPECT_TRUE(c.style.underline); }},
-      {"Underline0", "1", [](CharacterWindow& c) { EXPECT_FALSE(c.style.underline); }},
-      {"Name0", "Arial", [](CharacterWindow& c) { EXPECT_EQ(c.style.face, "Arial"); }},
-      {"Name0", "ＭＳ 明朝", [](CharacterWindow& c) { EXPECT_EQ(c.style.face, "ＭＳ 明朝"); }},
-      {"Size0", "7", [](CharacterWindow& c) { EXPECT_EQ(c.style.size, 28); }},
-      {"Size0", "7.9", [](CharacterWindow& c) { EXPECT_EQ(c.style.size, 28); }},
-      {"Size0", "abc", [](CharacterWindow& c) { EXPECT_EQ(c.style.size, 28); }},
-      {"Size0", "8", [](CharacterWindow& c) { EXPECT_EQ(c.style.size, 8); }},
-      {"Size0", "12.5", [](CharacterWindow& c) { EXPECT_EQ(c.style.size, 12); }},
-      {"Size0", "13.5", [](CharacterWindow& c) { EXPECT_EQ(c.style.size, 14); }},
-      {"Size0", "100", [](CharacterWindow& c) { EXPECT_EQ(c.style.size, 100); }},
-      {"Size0", "100000", [](CharacterWindow& c) { EXPECT_EQ(c.style.size, 100000); }},
-      {"Size0", "12pt", [](CharacterWindow& c) { EXPECT_EQ(c.style.size, 28); }},
-      {"Size0", "1e39", [](CharacterWindow& c) { EXPECT_EQ(c.style.size, 28); }},
-      {"Size0", "-5", [](CharacterWindow& c) { EXPECT_EQ(c.style.size, 28); }},
-      {"Color0", "0", [](CharacterWindow& c) { EXPECT_EQ(c.style.colour, 0); }},
-      {"Color0", "65280", [](CharacterWindow& c) { EXPECT_EQ(c.style.colour, 65280); }},
-      {"Color0", "16777216", [](CharacterWindow& c) { EXPECT_EQ(c.style.colour, 255); }},
-      {"Color0", "-1", [](CharacterWindow& c) { EXPECT_EQ(c.style.colour, 255); }},
-      {"Color0", "4294967296", [](CharacterWindow& c) { EXPECT_EQ(c.style.colour, 255); }},
-      {"Color0", "red", [](CharacterWindow& c) { EXPECT_EQ(c.style.colour, 255); }},
-      {"Display0", "FALSE", [](CharacterWindow& c) { EXPECT_FALSE(c.shown); }},
-      {"Display0", "0", [](CharacterWindow& c) { EXPECT_TRUE(c.shown); }},
+      {"Bold0", "false", [](const quorvel::Character& c) { EXPECT_FALSE(c.style.bold); }},
+      {"Bold0", "no", [](const quorvel::Character& c) { EXPECT_TRUE(c.style.bold); }},
+      {"Bold0", "0", [](const quorvel::Character& c) { EXPECT_TRUE(c.style.bold); }},
+      {"Italic0", "True", [](const quorvel::Character& c) { EXPECT_TRUE(c.style.italic); }},
+      {"Italic0", "yes", [](const quorvel::Character& c) { EXPECT_FALSE(c.style.italic); }},
+      {"Strikethrough0", "TRUE",
+       [](const quorvel::Character& c) { EXPECT_TRUE(c.style.strikeout); }},
+      {"Underline0", "true", [](const quorvel::Character& c) { EXPECT_TRUE(c.style.underline); }},
+      {"Underline0", "1", [](const quorvel::Character& c) { EXPECT_FALSE(c.style.underline); }},
+      {"Name0", "Arial", [](const quorvel::Character& c) { EXPECT_EQ(c.style.face, "Arial"); }},
+      {"Name0", "ＭＳ 明朝",
+       [](const quorvel::Character& c) { EXPECT_EQ(c.style.face, "ＭＳ 明朝"); }},
+      {"Size0", "7", [](const quorvel::Character& c) { EXPECT_EQ(c.style.size, 28); }},
+      {"Size0", "7.9", [](const quorvel::Character& c) { EXPECT_EQ(c.style.size, 28); }},
+      {"Size0", "abc", [](const quorvel::Character& c) { EXPECT_EQ(c.style.size, 28); }},
+      {"Size0", "8", [](const quorvel::Character& c) { EXPECT_EQ(c.style.size, 8); }},
+      {"Size0", "12.5", [](const quorvel::Character& c) { EXPECT_EQ(c.style.size, 12); }},
+      {"Size0", "13.5", [](const quorvel::Character& c) { EXPECT_EQ(c.style.size, 14); }},
+      {"Size0", "100", [](const quorvel::Character& c) { EXPECT_EQ(c.style.size, 100); }},
+      {"Size0", "100000", [](const quorvel::Character& c) { EXPECT_EQ(c.style.size, 100000); }},
+      {"Size0", "12pt", [](const quorvel::Character& c) { EXPECT_EQ(c.style.size, 28); }},
+      {"Size0", "1e39", [](const quorvel::Character& c) { EXPECT_EQ(c.style.size, 28); }},
+      {"Size0", "-5", [](const quorvel::Character& c) { EXPECT_EQ(c.style.size, 28); }},
+      {"Color0", "0", [](const quorvel::Character& c) { EXPECT_EQ(c.style.colour, 0); }},
+      {"Color0", "65280", [](const quorvel::Character& c) { EXPECT_EQ(c.style.colour, 65280); }},
+      {"Color0", "16777216", [](const quorvel::Character& c) { EXPECT_EQ(c.style.colour, 255); }},
+      {"Color0", "-1", [](const quorvel::Character& c) { EXPECT_EQ(c.style.colour, 255); }},
+      {"Color0", "4294967296", [](const quorvel::Character& c) { EXPECT_EQ(c.style.colour, 255); }},
+      {"Color0", "red", [](const quorvel::Character& c) { EXPECT_EQ(c.style.colour, 255); }},
+      {"Display0", "FALSE", [](const quorvel::Character& c) { EXPECT_FALSE(c.shown); }},
+      {"Display0", "0", [](const quorvel::Character& c) { EXPECT_TRUE(c.shown); }},
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(std::string(c.key) + "=" + c.value);
@@ -146,12 +149,12 @@ TEST_F(ClockTest, PositionNeedsBothTextsElseBothDefault) {
   toolkit.SetStored("X5", "abc");  // unusable counts as empty
   toolkit.SetStored("Y5", "900");
   Start();
-  EXPECT_EQ(Character(3).window().Left(), kBaseX + 750);
-  EXPECT_EQ(Character(3).window().Top(), 135);
-  EXPECT_EQ(Character(4).window().Left(), 3000);
-  EXPECT_EQ(Character(4).window().Top(), -450.5f);
-  EXPECT_EQ(Character(5).window().Left(), kBaseX + 660);
-  EXPECT_EQ(Character(5).window().Top(), 675);
+  EXPECT_EQ(CharacterOnScreen(3).Left(), kBaseX + 750);
+  EXPECT_EQ(CharacterOnScreen(3).Top(), 135);
+  EXPECT_EQ(CharacterOnScreen(4).Left(), 3000);
+  EXPECT_EQ(CharacterOnScreen(4).Top(), -450.5f);
+  EXPECT_EQ(CharacterOnScreen(5).Left(), kBaseX + 660);
+  EXPECT_EQ(CharacterOnScreen(5).Top(), 675);
   // Placed with one move each, never Left and Top apart.
   for (int i = 0; i < kCharacterCount; ++i) {
     EXPECT_EQ(CharacterOnScreen(i).positionWrites(), std::vector<std::string>{"Move"}) << i;
@@ -172,7 +175,7 @@ TEST_F(ClockTest, HiddenBackgroundIsStillMadeButNotShown) {
   toolkit.SetStored("YB", "2000");
   Start();
   EXPECT_FALSE(clock->state().backgroundShown);
-  EXPECT_FALSE(clock->menu().BackgroundChecked());
+  EXPECT_FALSE(clock->menu().SquareChecked());
   EXPECT_FALSE(SquareOnScreen().Visible());
   EXPECT_EQ(SquareOnScreen().Top(), 2000);
   EXPECT_TRUE(SquareOnScreen().topmost());
@@ -205,14 +208,14 @@ TEST_F(ClockTest, DragSettingIsSavedAndSwitchedOnThenPutBack) {
   Start();
   EXPECT_EQ(clock->host().savedDragSetting, 0);
   EXPECT_EQ(toolkit.dragFullWindows, 1);
-  clock->host().QueryUnload();
+  clock->host().RestoreDragSetting();
   EXPECT_EQ(toolkit.dragFullWindowsSets, (std::vector<std::int32_t>{1, 0}));
 
   headless::HeadlessToolkit wasOn;
   wasOn.dragFullWindows = 1;
   Clock again(wasOn);
   again.Start();
-  again.host().QueryUnload();
+  again.host().RestoreDragSetting();
   EXPECT_EQ(wasOn.dragFullWindows, 1);
 }
 
@@ -220,7 +223,7 @@ TEST_F(ClockTest, UnreadableDragSettingIsLeftAloneAtExit) {
   toolkit.dragFullWindows = 1;
   toolkit.dragFullWindowsReadable = false;
   Start();
-  clock->host().QueryUnload();
+  clock->host().RestoreDragSetting();
   EXPECT_EQ(toolkit.dragFullWindows, 1);
   EXPECT_EQ(toolkit.dragFullWindowsSets, std::vector<std::int32_t>{1}) << "only the start's";
 }
@@ -244,7 +247,7 @@ TEST_F(ClockTest, TickRefreshesWithTheTimerStopped) {
   Tick();
   EXPECT_FALSE(enabledDuringRefresh);
   EXPECT_TRUE(TickTimer().Enabled());
-  EXPECT_EQ(clock->state().shownText[7], "7");
+  EXPECT_EQ(Character(7).shownText, "7");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class TickPacingTest : public ClockTest {
   }
   std::string Shown() const {
     std::string text;
-    for (const std::string& character : clock->state().shownText) text += character;
+    for (int i = 0; i < kCharacterCount; ++i) text += clock->character(i).shownText;
     return text;
   }
 

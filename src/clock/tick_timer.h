@@ -11,24 +11,27 @@
 
 namespace quorvel {
 
-class Timer {
+class TickTimer {
  public:
-  Timer(Toolkit& toolkit, int intervalMs, bool enabled, TimerEvents& events);
-  Timer(const Timer&) = delete;
-  Timer& operator=(const Timer&) = delete;
+  TickTimer(Toolkit& toolkit, int intervalMs, bool enabled, TimerEvents& events);
+  TickTimer(const TickTimer&) = delete;
+  TickTimer& operator=(const TickTimer&) = delete;
 
   bool Enabled() const { return enabled_; }
   // False stops the timer; True starts it for the next tick due.
   void SetEnabled(bool enabled);
+  // Stops the timer for the rest of the program: the clock is ending, and nothing that was
+  // paused on the way there may start it again.
+  void StopForGood();
   int interval() const { return interval_; }
   // The system timer the ticks come from.
   WallClockTimer& wallClockTimer() { return *timer_; }
 
  private:
   struct Relay : TimerEvents {
-    explicit Relay(quorvel::Timer& owner) : owner(owner) {}
+    explicit Relay(TickTimer& owner) : owner(owner) {}
     void Timer() override { owner.Fired(); }
-    quorvel::Timer& owner;
+    TickTimer& owner;
   };
 
   void Fired();
@@ -40,6 +43,7 @@ class Timer {
   Relay relay_{*this};
   std::unique_ptr<WallClockTimer> timer_;
   bool enabled_ = false;
+  bool stoppedForGood_ = false;
   bool somethingHappened_ = true;
   int ticksRunning_ = 0;
   int starts_ = 0;

@@ -1,10 +1,10 @@
-#include "clock/timer.h"
+#include "clock/tick_timer.h"
 
 #include "core/tick_schedule.h"
 
 namespace quorvel {
 
-Timer::Timer(Toolkit& toolkit, int intervalMs, bool enabled, TimerEvents& events)
+TickTimer::TickTimer(Toolkit& toolkit, int intervalMs, bool enabled, TimerEvents& events)
     : toolkit_(toolkit),
       events_(events),
       interval_(intervalMs),
@@ -12,7 +12,8 @@ Timer::Timer(Toolkit& toolkit, int intervalMs, bool enabled, TimerEvents& events
   SetEnabled(enabled);
 }
 
-void Timer::SetEnabled(bool enabled) {
+void TickTimer::SetEnabled(bool enabled) {
+  if (stoppedForGood_) return;
   enabled_ = enabled;
   if (!enabled) {
     timer_->Stop();
@@ -24,11 +25,16 @@ void Timer::SetEnabled(bool enabled) {
   Aim();
 }
 
-void Timer::Aim() {
+void TickTimer::StopForGood() {
+  SetEnabled(false);
+  stoppedForGood_ = true;
+}
+
+void TickTimer::Aim() {
   timer_->StartAt(NextTickDue(toolkit_.WallClock(), interval_, somethingHappened_));
 }
 
-void Timer::Fired() {
+void TickTimer::Fired() {
   if (!enabled_) return;
   somethingHappened_ = false;
   const int startsBefore = starts_;
