@@ -172,6 +172,7 @@ struct ServerEndCase {
   std::string name;
   int signal;          // what the X server is ended with
   bool hang_up_after;  // a SIGHUP to the clock 20 ms later, as from the session that ended
+  std::vector<std::string> environment;  // the clock's, beside what every run has
 };
 
 std::ostream& operator<<(std::ostream& out, const ServerEndCase& c) { return out << c.name; }
@@ -189,7 +190,9 @@ class LinuxDisplayLossTest : public EndTest, public ::testing::WithParamInterfac
 };
 
 TEST_P(LinuxDisplayLossTest, SavesWhatItHeldAndLetsGoOfItsFile) {
-  ASSERT_NO_FATAL_FAILURE(Start());
+  RunOptions options;
+  options.environment = GetParam().environment;
+  ASSERT_NO_FATAL_FAILURE(Start(options));
   ASSERT_NO_FATAL_FAILURE(MoveTheClock());
   const SavedClock expected = DefaultSave(Read());
   EndTheServer(GetParam().signal);
@@ -206,13 +209,15 @@ TEST_P(LinuxDisplayLossTest, SavesWhatItHeldAndLetsGoOfItsFile) {
   EXPECT_EQ(ClockSaid(run()), DisplayGoneLine(run()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, LinuxDisplayLossTest,
-                         ::testing::Values(ServerEndCase{"Killed", SIGKILL, false},
-                                           ServerEndCase{"Stopped", SIGTERM, false},
-                                           ServerEndCase{"KilledThenHangUp", SIGKILL, true}),
-                         [](const ::testing::TestParamInfo<ServerEndCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Servers, LinuxDisplayLossTest,
+    ::testing::Values(ServerEndCase{"Killed", SIGKILL, false, {}},
+                      ServerEndCase{"Stopped", SIGTERM, false, {}},
+                      ServerEndCase{"KilledThenHangUp", SIGKILL, true, {}},
+                      // Qt's own messages all silenced by the user
+                      ServerEndCase{
+                          "KilledWithQtSilenced", SIGKILL, false, {"QT_LOGGING_RULES=*=false"}}),
+    [](const ::testing::TestParamInfo<ServerEndCase>& info) { return info.param.name; });
 
 // A file that gives every part a place of its own and says nothing else, so that a save of what
 // the clock loaded from it shows both ways: every key there, and the file's places kept.

@@ -3,7 +3,10 @@
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QThread>
+#include <atomic>
+#include <cstring>
 
 #include "platform/qt/x_connection.h"
 
@@ -11,6 +14,23 @@ namespace quorvel::qt {
 namespace {
 
 DisplayLoss* listening = nullptr;
+QLoggingCategory::CategoryFilter rulesBefore = nullptr;
+// Whether the user's logging rules let Qt's plain warnings through.
+std::atomic<bool> plainWarningsWanted{true};
+
+bool IsPlainWarning(QtMsgType type, const char* category) {
+  return type == QtWarningMsg && category && std::strcmp(category, "default") == 0;
+}
+
+// Rules such as QT_LOGGING_RULES="*=false" would silence the warning Qt gives before it ends the
+// program, and the handler would never hear it: plain warnings always reach the handler, which
+// drops those the rules silenced.
+void KeepPlainWarnings(QLoggingCategory* category) {
+  rulesBefore(category);
+  if (std::strcmp(category->categoryName(), "default") != 0) return;
+  plainWarningsWanted = category->isWarningEnabled();
+  category->setEnabled(QtWarningMsg, true);
+}
 
 bool OnTheUserInterfaceThread() {
   const QCoreApplication* application = QCoreApplication::instance();
@@ -22,9 +42,14 @@ bool OnTheUserInterfaceThread() {
 DisplayLoss::DisplayLoss(std::function<void()> onLoss) : onLoss_(std::move(onLoss)) {
   listening = this;
   before_ = qInstallMessageHandler(&DisplayLoss::Logged);
+  // Qt applies a filter as it is installed: the one in place is taken out first, for this one
+  // to hand each category to.
+  rulesBefore = QLoggingCategory::installFilter(nullptr);
+  QLoggingCategory::installFilter(&KeepPlainWarnings);
 }
 
 DisplayLoss::~DisplayLoss() {
+  QLoggingCategory::installFilter(rulesBefore);
   qInstallMessageHandler(before_);
   listening = nullptr;
 }
@@ -42,6 +67,7 @@ void DisplayLoss::Logged(QtMsgType type, const QMessageLogContext& context,
       self.onLoss_();
     }
   }
+  if (IsPlainWarning(type, context.category) && !plainWarningsWanted) return;
   self.before_(type, context, message);
 }
 

@@ -11,8 +11,8 @@ namespace quorvel::qt {
 class DisplayLoss {
  public:
   // Runs onLoss once, at the first message Qt logs on the user-interface thread while its X
-  // connection is broken; where onLoss ends the program, that message is never shown. Every
-  // message goes on where it went before.
+  // connection is broken, whatever the logging rules; where onLoss ends the program, that
+  // message is never shown. Every message goes on where it went before.
   explicit DisplayLoss(std::function<void()> onLoss);
   ~DisplayLoss();
   DisplayLoss(const DisplayLoss&) = delete;
