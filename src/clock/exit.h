@@ -13,9 +13,9 @@ class Clock;
 void ExitClock(Clock& clock);
 // The exit the user chose: a settings file that cannot be written is told in a message box.
 void ExitClockFromMenu(Clock& clock);
-// The end once the display has gone: no window can be unloaded and no event may run, so each
-// window's unload handler saves what the clock last knew of it, the starter is told in one
-// line, and the program ends.
+// The end once the display has gone: no window can be hidden or unloaded and no event may run,
+// so each window is saved as the clock last knew it, the starter is told in one line, and the
+// program ends.
 void EndClockWithoutDisplay(Clock& clock);
 
 // What the user or the starter is told when the settings could not be saved to `file`.
