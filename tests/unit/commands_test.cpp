@@ -1,4 +1,6 @@
 // The context menu's commands: show and hide, reset, the about window and the exit that saves.
+#include <algorithm>
+
 #include "clock/about_window.h"
 #include "clock/exit.h"
 #include "clock/reset.h"
@@ -207,10 +209,16 @@ TEST_F(CommandsTest, ResetGivesTheStateOfAStartWithoutSettings) {
 
   toolkit.messageAnswers.push_back(MessageAnswer::kYes);
   toolkit.profileWrites.clear();
+  const std::size_t shapedBefore = toolkit.regionsSetOn.size();
   Choose(kResetItem);
   EXPECT_TRUE(toolkit.profileWrites.empty()) << "nothing is written until the exit";
   EXPECT_TRUE(TickTimer().Enabled());
-  EXPECT_EQ(toolkit.picture->printed().back().font.face, "Times New Roman");
+  // Character 1 is drawn again at once, in its default font (a glyph scanned at the start).
+  const std::vector<const headless::HeadlessWindow*> shaped(
+      toolkit.regionsSetOn.begin() + static_cast<std::ptrdiff_t>(shapedBefore),
+      toolkit.regionsSetOn.end());
+  EXPECT_NE(std::find(shaped.begin(), shaped.end(), &CharacterOnScreen(1)), shaped.end());
+  EXPECT_EQ(Character(1).style.face, "Times New Roman");
 
   headless::HeadlessToolkit fresh;
   Clock pristine(fresh);
