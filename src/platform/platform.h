@@ -269,7 +269,9 @@ class Toolkit {
   virtual bool MakeFolder(const std::string& path) = 0;
   // Holds the file for this program until it ends, so a second program on it can tell: false
   // when another running program holds it. A hold that cannot be made at all (no place for a
-  // lock) does not stand in the way: it is true then.
+  // lock) does not stand in the way: it is true then. The system lets go when the program ends,
+  // however it ends, so nothing a crashed holder left stops a start; links to one file share
+  // one hold.
   virtual bool HoldFileForThisProgram(const std::string& path) = 0;
   // A line for whoever started the program, where there is such a place (stderr on Linux).
   virtual void TellStarter(const std::string& line) = 0;

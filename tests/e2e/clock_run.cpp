@@ -24,6 +24,13 @@ bool Near(const Rect& geometry, const Point& place) {
          std::abs(geometry.y - place.y) <= kPositionTolerance;
 }
 
+std::string TextOf(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 }  // namespace
 
 ClockWindows MatchWindows(std::vector<TopLevel> windows, const Places& places) {
@@ -154,11 +161,10 @@ std::vector<TopLevel> ClockRun::ProgramWindows() const {
   return mine;
 }
 
-std::string ClockRun::Output() const {
-  std::ifstream in(folder_.path() / "program-output.txt");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+std::string ClockRun::Output() const { return TextOf(folder_.path() / "program-output.txt"); }
+
+std::string ClockRun::SecondStartOutput() const {
+  return TextOf(folder_.path() / "second-start-output.txt");
 }
 
 }  // namespace e2e

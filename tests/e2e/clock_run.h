@@ -105,6 +105,8 @@ class ClockRun {
   ChildProcess StartAgain() const;
   // What the program (and Wine) printed so far, for failure messages.
   std::string Output() const;
+  // What the last StartAgain printed.
+  std::string SecondStartOutput() const;
 
  private:
   TestDesktop& desktop_;

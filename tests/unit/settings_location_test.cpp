@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "clock/exit.h"
+#include "clock/settings_file.h"
 #include "clock/settings_location.h"
 #include "core/settings_schema.h"
 #include "unit/clock_fixture.h"
@@ -141,6 +142,17 @@ TEST(OneClockPerFile, ASecondClockOnTheSameFileEndsBeforeAnyWindow) {
   EXPECT_TRUE(toolkit.windows.empty());
   EXPECT_TRUE(toolkit.dragFullWindowsSets.empty()) << "the first clock's drag setting stays";
   EXPECT_TRUE(toolkit.profileWrites.empty());
+}
+
+TEST(OneClockPerFile, ASecondClockTellsItsStarterInOneLineWhichFileIsTaken) {
+  headless::HeadlessToolkit toolkit;
+  toolkit.heldElsewhere.insert(kBeside);
+  Clock clock(toolkit);
+  EXPECT_THROW(clock.Start(), headless::ProgramEnded);
+  EXPECT_EQ(toolkit.starterLines, std::vector<std::string>{ClockAlreadyRunsLine(kBeside)});
+  EXPECT_NE(ClockAlreadyRunsLine(kBeside).find(kBeside), std::string::npos);
+  EXPECT_EQ(ClockAlreadyRunsLine(kBeside).find('\n'), std::string::npos);
+  EXPECT_TRUE(toolkit.messages.empty()) << "nobody is asked to answer";
 }
 
 TEST(OneClockPerFile, TheClockHoldsTheFileItSavesTo) {

@@ -154,7 +154,7 @@ void QtToolkit::DisplayGone() {
 
 void QtToolkit::EndProgram() {
   // Every settings write is already on disk: only the hold on the settings file is let go.
-  fileHold_.reset();
+  fileHold_.Release();
   std::fflush(nullptr);
   std::_Exit(displayGone_ ? 1 : 0);
 }

@@ -2,22 +2,13 @@
 // get through, found without writing the settings file.
 #include <shlobj.h>
 
-#include <cstdint>
-#include <cwchar>
-
 #include "platform/win32/handles.h"
+#include "platform/win32/paths.h"
 #include "platform/win32/text.h"
 #include "platform/win32/toolkit.h"
 
 namespace quorvel::win32 {
 namespace {
-
-std::wstring FolderOf(const std::wstring& path) {
-  const std::size_t slash = path.find_last_of(L'\\');
-  if (slash == std::wstring::npos) return L".";
-  // A drive's root keeps its backslash.
-  return slash == 2 && path[1] == L':' ? path.substr(0, 3) : path.substr(0, slash);
-}
 
 bool CanOpen(const std::wstring& path, DWORD access, DWORD disposition, DWORD flags) {
   HANDLE file =
@@ -66,25 +57,6 @@ bool Win32Toolkit::MakeFolder(const std::string& path) {
   const std::wstring parent = FolderOf(folder);
   if (parent != folder && !MakeFolder(Narrow(parent))) return false;
   return CreateDirectoryW(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
-}
-
-bool Win32Toolkit::HoldFileForThisProgram(const std::string& path) {
-  // Mutex names take no backslash and paths differ in case only: the name carries a hash of
-  // the path in upper case, within the user's session.
-  std::wstring upper = Widen(path);
-  CharUpperBuffW(upper.data(), static_cast<DWORD>(upper.size()));
-  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-  for (wchar_t c : upper) {
-    hash ^= static_cast<std::uint16_t>(c);
-    hash *= 1099511628211ull;
-  }
-  wchar_t name[64];
-  swprintf(name, 64, L"Local\\Quorvel-%016llx", static_cast<unsigned long long>(hash));
-  HANDLE mutex = CreateMutexW(nullptr, FALSE, name);
-  if (!mutex) return true;  // no hold to be had: nothing stands in the way
-  const bool first = GetLastError() != ERROR_ALREADY_EXISTS;
-  fileHold_.reset(mutex);
-  return first;
 }
 
 }  // namespace quorvel::win32

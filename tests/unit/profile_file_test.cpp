@@ -1,3 +1,5 @@
+// The Linux program's settings file: read as the Windows profile functions read theirs, each
+// write replacing the file whole, and writes held until a release puts them in place together.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -17,7 +19,6 @@
 #include <vector>
 
 #include "platform/ini/profile_file.h"
-#include "platform/ini/utf8_cut.h"
 
 namespace quorvel::ini {
 namespace {
@@ -78,20 +79,6 @@ bool UnderAFileSizeLimit(Call&& call) {
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previous);
   return result;
-}
-
-TEST(CutUtf8, NeverSplitsACharacter) {
-  struct Case {
-    const char* text;
-    std::size_t maxBytes;
-    const char* kept;
-  } cases[] = {
-      {"abc", 5, "abc"},   {"abc", 3, "abc"}, {"abc", 2, "ab"},  {"abc", 0, ""},
-      {"日本", 6, "日本"}, {"日本", 5, "日"}, {"日本", 3, "日"}, {"日本", 2, ""},
-      {"aé", 2, "a"},      {"a😀b", 4, "a"},   {"a😀b", 5, "a😀"},  {"", 3, ""},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(CutUtf8(c.text, c.maxBytes), c.kept) << c.text << " " << c.maxBytes;
 }
 
 using ReadProfile = IniFolder;
@@ -187,7 +174,11 @@ TEST_F(WriteProfile, ChangesOnlyTheKeysLine) {
        "[Setting]\nX0=1\nY0=2\n\n[Other]\nA=1\n"},
       {"new key after the header of an empty section", "[Setting]\n[Other]\n", "Y0", "2",
        "[Setting]\nY0=2\n[Other]\n"},
+      {"new key into a section after another", "[Other]\nA=1\n[Setting]\nX0=1\n", "Y0", "2",
+       "[Other]\nA=1\n[Setting]\nX0=1\nY0=2\n"},
       {"a commented key is no key", "[Setting]\n;X0=1\n", "X0", "5", "[Setting]\nX0=5\n;X0=1\n"},
+      {"a key commented with # is no key", "[Setting]\n#X0=1\n", "X0", "5",
+       "[Setting]\nX0=5\n#X0=1\n"},
       {"new key after a last line without ending", "[Setting]\nX0=1", "Y0", "2",
        "[Setting]\nX0=1\nY0=2\n"},
       {"new key into the first of duplicate sections", "[Setting]\nA=1\n[Setting]\nB=2\n", "C", "3",
@@ -241,6 +232,17 @@ TEST_F(WriteProfile, ReplacesTheFileAsAWholeKeepingItsPermissions) {
   const ino_t written = Inode();
   ASSERT_TRUE(WriteProfileString("Setting", "x0", "2", Path()));
   EXPECT_EQ(Inode(), written);
+}
+
+TEST_F(WriteProfile, ANewFileHasThePermissionsTheUmaskLeaves) {
+  for (const mode_t mask : {mode_t{022}, mode_t{027}}) {
+    Put(std::nullopt);
+    const mode_t saved = ::umask(mask);
+    const bool written = WriteProfileString("Setting", "X0", "1", Path());
+    ::umask(saved);
+    ASSERT_TRUE(written) << mask;
+    EXPECT_EQ(fs::status(Path()).permissions(), static_cast<fs::perms>(0666 & ~mask)) << mask;
+  }
 }
 
 TEST_F(WriteProfile, ALinkStaysALink) {
