@@ -6,8 +6,9 @@
 // the profile functions on our own INI code (UTF-8, replaced atomically, held writes put in
 // place together), the XDG settings folder and a kernel lock beside the settings file
 // (posix/file_lock.h), the local time and the locale's time separator, and the end of the program
-// on SIGTERM, SIGINT, SIGHUP or the end of the desktop session. Leaves out: the system "show window
-// contents while dragging" setting (Linux has none: it reads as none and setting it does nothing).
+// on SIGTERM, SIGINT, SIGHUP, the end of the desktop session or the loss of the X connection.
+// Leaves out: the system "show window contents while dragging" setting (Linux has none: it reads
+// as none and setting it does nothing).
 #pragma once
 
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include "platform/platform.h"
 #include "platform/posix/file_lock.h"
 #include "platform/qt/above_clock.h"
+#include "platform/qt/display_loss.h"
 #include "platform/qt/regions.h"
 #include "platform/qt/session_end.h"
 #include "platform/qt/units.h"
@@ -76,6 +78,8 @@ class QtToolkit : public Toolkit {
   // The end of the session reaches the clock the way the system tells a Windows program: as a
   // close request on its hidden main window.
   void EndSession();
+  // The X connection broke: the clock is told before Qt ends the program.
+  void DisplayGone();
 
   Metrics metrics_;
   // One resolution for every screen: an X server has one for all of them.
@@ -87,6 +91,8 @@ class QtToolkit : public Toolkit {
   // The characters and the square, which every dialog stands above.
   ClockWidgets clockWidgets_;
   SessionEnd sessionEnd_;
+  DisplayLoss displayLoss_;
+  bool displayGone_ = false;  // the end is then a failure, as Qt's own would have been
   ini::ProfileFiles profile_;
   bool heldWriteFailed_ = false;
   posix::FileLock fileHold_;  // let go in EndProgram, which runs no destructor
