@@ -4,7 +4,8 @@
 // managed windows), the timer, the picture box on a QImage, the context menu, message boxes, a
 // font dialog with colour and a colour dialog with custom colours, the about window's controls,
 // the local time and the locale's time separator, the settings store of settings_store.h, and
-// the end of the program on SIGTERM, SIGINT, SIGHUP or the end of the desktop session.
+// the end of the program on SIGTERM, SIGINT, SIGHUP, the end of the desktop session or the loss
+// of the X connection.
 // Leaves out: the system "show window contents while dragging" setting (Linux has none: it reads
 // as none and setting it does nothing), and a failed dialog (Qt's dialogs are either accepted or
 // cancelled).
@@ -15,6 +16,7 @@
 
 #include "platform/platform.h"
 #include "platform/qt/above_clock.h"
+#include "platform/qt/display_loss.h"
 #include "platform/qt/regions.h"
 #include "platform/qt/session_end.h"
 #include "platform/qt/settings_store.h"
@@ -62,6 +64,8 @@ class QtToolkit final : public Toolkit {
   // The end of the session reaches the clock the way the system tells a Windows program: as a
   // close request on its hidden main window.
   void EndSession();
+  // The X connection broke: the clock is told before Qt ends the program.
+  void DisplayGone();
 
   Metrics metrics_;
   // One resolution for every screen: an X server has one for all of them.
@@ -73,7 +77,9 @@ class QtToolkit final : public Toolkit {
   // The characters and the square, which every dialog stands above.
   ClockWidgets clockWidgets_;
   SessionEnd sessionEnd_;
-  QtSettingsStore settings_;
+  DisplayLoss displayLoss_;
+  bool displayGone_ = false;  // the end is then a failure, as Qt's own would have been
+  QtSettingsStore settings_;  // let go of its file in EndProgram, which runs no destructor
 };
 
 }  // namespace quorvel::qt

@@ -1,17 +1,15 @@
 // The settings store on Linux.
 //
 // Provides: the program's folder and the XDG settings folder; whether our own INI code could
-// replace the file; folders made with their parents, private to the user; a lock beside the
-// settings file (QLockFile); the profile functions on the INI code (UTF-8, replaced atomically,
-// held writes put in place together).
+// replace the file; folders made with their parents, private to the user; a kernel lock beside
+// the settings file (posix/file_lock.h); the profile functions on the INI code (UTF-8, replaced
+// atomically, held writes put in place together).
 // Leaves out: nothing.
 #pragma once
 
-#include <QLockFile>
-#include <memory>
-
 #include "platform/ini/profile_file.h"
 #include "platform/platform.h"
+#include "platform/posix/file_lock.h"
 
 namespace quorvel::qt {
 
@@ -33,12 +31,12 @@ class QtSettingsStore final : public SettingsStore {
   bool ReleaseProfileWrites() override;
 
   // Lets go of the held file, for an end of the program that runs no destructor.
-  void LetGoOfFile() { fileHold_.reset(); }
+  void LetGoOfFile() { fileHold_.Release(); }
 
  private:
   ini::ProfileFiles profile_;
   bool heldWriteFailed_ = false;
-  std::unique_ptr<QLockFile> fileHold_;
+  posix::FileLock fileHold_;
 };
 
 }  // namespace quorvel::qt

@@ -1,9 +1,10 @@
 // The settings store on Win32.
 //
 // Provides: the program's folder and %APPDATA%\Quorvel; whether a profile write would get
-// through, found without writing the settings file; folders made with their parents; a named
-// mutex that holds the settings file; the system's profile functions (the W functions keep an
-// existing ANSI file in its code page and create new files in it).
+// through, found without writing the settings file; folders made with their parents; a lock
+// file beside the settings file, opened unshared while the clock runs; the system's profile
+// functions (the W functions keep an existing ANSI file in its code page and create new files
+// in it), kept from anything but a file in the settings file's place.
 // Leaves out: holding profile writes (the system's profile functions write each call through;
 // holding only gathers whether one failed).
 #pragma once
@@ -34,7 +35,7 @@ class Win32SettingsStore final : public SettingsStore {
 
  private:
   bool heldWriteFailed_ = false;                // a write since HoldProfileWrites failed
-  UniqueHandle<HANDLE, CloseHandle> fileHold_;  // a mutex named after the held file
+  UniqueHandle<HANDLE, CloseHandle> fileHold_;  // the lock file, open unshared
 };
 
 }  // namespace quorvel::win32
