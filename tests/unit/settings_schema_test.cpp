@@ -52,5 +52,20 @@ TEST(SettingsSchema, SavedValuesAreStoredAsTextThatLoadsBackTheSame) {
       (StoredValues{{"XB", "-1e+30"}, {"YB", "0.5"}, {"ColorB", "0"}, {"DisplayB", "FALSE"}}));
 }
 
+// A hand-edited colour beyond 0 ... 0xFFFFFF goes back into the file as it was written.
+TEST(SettingsSchema, AnyThirtyTwoBitColourIsSavedBackAsTheSameText) {
+  for (const char* text :
+       {"16777216", "33619712", "-1", "-16777216", "2147483647", "-2147483648"}) {
+    SCOPED_TRACE(text);
+    const auto read = [&](const std::string& key) {
+      return key == "Color3" || key == "ColorB" ? std::string(text) : std::string();
+    };
+    const StoredValues character = SaveCharacterSettings(3, LoadCharacterSettings(3, 14060, read));
+    EXPECT_EQ(character.at(8), (std::pair<std::string, std::string>("Color3", text)));
+    const StoredValues square = SaveBackgroundSettings(LoadBackgroundSettings(14060, read));
+    EXPECT_EQ(square.at(2), (std::pair<std::string, std::string>("ColorB", text)));
+  }
+}
+
 }  // namespace
 }  // namespace quorvel
