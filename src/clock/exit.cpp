@@ -39,6 +39,7 @@ void SaveAndUnloadCharacter(Clock& clock, int position) {
 void EndClock(Clock& clock, SaveFailureTold told) {
   Toolkit& toolkit = clock.toolkit();
   // No step loads a window: only those still open are hidden and unloaded.
+  clock.state().ending = true;
   clock.tickTimer().StopForGood();
   if (Window* about = clock.OpenAboutWindow()) about->SetVisible(false);
   clock.hostWindow().SetVisible(false);

@@ -1,4 +1,6 @@
 // The context menu's commands: show and hide, reset, the about window and the exit that saves.
+#include <algorithm>
+
 #include "clock/about_window.h"
 #include "clock/exit.h"
 #include "clock/reset.h"
@@ -207,10 +209,16 @@ TEST_F(CommandsTest, ResetGivesTheStateOfAStartWithoutSettings) {
 
   toolkit.messageAnswers.push_back(MessageAnswer::kYes);
   toolkit.profileWrites.clear();
+  const std::size_t shapedBefore = toolkit.regionsSetOn.size();
   Choose(kResetItem);
   EXPECT_TRUE(toolkit.profileWrites.empty()) << "nothing is written until the exit";
   EXPECT_TRUE(TickTimer().Enabled());
-  EXPECT_EQ(toolkit.picture->printed().back().font.face, "Times New Roman");
+  // Character 1 is drawn again at once, in its default font (a glyph scanned at the start).
+  const std::vector<const headless::HeadlessWindow*> shaped(
+      toolkit.regionsSetOn.begin() + static_cast<std::ptrdiff_t>(shapedBefore),
+      toolkit.regionsSetOn.end());
+  EXPECT_NE(std::find(shaped.begin(), shaped.end(), &CharacterOnScreen(1)), shaped.end());
+  EXPECT_EQ(Character(1).style.face, "Times New Roman");
 
   headless::HeadlessToolkit fresh;
   Clock pristine(fresh);
@@ -385,6 +393,26 @@ TEST_F(CommandsTest, AnExitWithTheSquareShownHidesItFirstAndSavesItAsShown) {
   EXPECT_EQ(Stored("XB"), "14300");
   EXPECT_EQ(Stored("ColorB"), "8421504");
   EXPECT_TRUE(SquareOnScreen().unloaded());
+}
+
+// The exit lets events run while it hides and saves the windows: a press or a double-click
+// queued meanwhile opens no menu and no dialog over them, and moves nothing it saves.
+TEST_F(CommandsTest, InputDuringTheExitIsNotHandled) {
+  Start();
+  CharacterOnScreen(3).moveByX = 900;
+  toolkit.onDoEvents = [&] {
+    CharacterOnScreen(3).events().MouseDown(kRightButton, 0, 0, 0);
+    CharacterOnScreen(3).events().MouseDown(kLeftButton, 0, 0, 0);
+    CharacterOnScreen(3).events().DblClick();
+    SquareOnScreen().events().DblClick();
+  };
+  const float left = CharacterOnScreen(3).Left();
+  EXPECT_THROW(ExitClock(*clock), headless::ProgramEnded);
+  EXPECT_TRUE(toolkit.menusShown.empty());
+  EXPECT_TRUE(toolkit.fontRequests.empty());
+  EXPECT_TRUE(toolkit.colourRequests.empty());
+  EXPECT_TRUE(toolkit.systemMoves.empty());
+  EXPECT_EQ(Stored("X3"), std::to_string(static_cast<int>(left)));
 }
 
 TEST_F(CommandsTest, ACharacterNotPlacedSavesNothing) {

@@ -123,6 +123,32 @@ TEST_F(RenderTest, OutsizedGlyphIsScannedOnlyAsFarAsTheWindowReaches) {
   EXPECT_EQ(toolkit.regions[CharacterOnScreen(0).region()], (Shape{{0, 0, 0, 1}, {0, 1, 1, 2}}));
 }
 
+// A glyph scanned once in a font at a resolution is shown again without printing it; its window
+// gets the same shape as from the scan.
+TEST_F(RenderTest, AGlyphScannedBeforeIsShownWithoutPrintingIt) {
+  toolkit.glyphs["6"] = {2, 2, {"..", ".#"}};
+  toolkit.glyphs["7"] = {2, 2, {"..", "#."}};
+  toolkit.now.second = 56;
+  Start();
+  const Shape six = toolkit.regions[CharacterOnScreen(7).region()];
+  toolkit.now.second = 57;
+  Tick();
+  const std::size_t printed = toolkit.picture->printed().size();
+  toolkit.now = {12, 39, 56};  // minutes on: the seconds show "6" again
+  Tick();
+  EXPECT_EQ(toolkit.regions[CharacterOnScreen(7).region()], six);
+  EXPECT_EQ(Character(7).shownText, "6");
+  // Only the minute ones' "9" was never printed before.
+  ASSERT_EQ(toolkit.picture->printed().size(), printed + 1);
+  EXPECT_EQ(toolkit.picture->printed().back().text, "9");
+
+  // Another font is another glyph: printed and scanned.
+  toolkit.fontAnswers.push_back(CharacterStyle{"Arial", 20, false, false, false, false, 0});
+  CharacterOnScreen(7).events().DblClick();
+  ASSERT_EQ(toolkit.picture->printed().size(), printed + 2);
+  EXPECT_EQ(toolkit.picture->printed().back().font.face, "Arial");
+}
+
 TEST_F(RenderTest, FailedRegionKeepsThePreviousShapeAndIsTriedAgain) {
   toolkit.glyphs["6"] = {2, 2, {"..", ".#"}};
   toolkit.glyphs["7"] = {2, 2, {"..", "#."}};

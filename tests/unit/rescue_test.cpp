@@ -98,6 +98,12 @@ class RescueTest : public ClockTest {
     toolkit.SetStored("XB", std::to_string(origin + kDefaultBackground.xOffset + dx));
     toolkit.SetStored("YB", std::to_string(kDefaultBackground.y + dy));
   }
+  // The menu's reset, confirmed.
+  void Reset() {
+    toolkit.messageAnswers.push_back(MessageAnswer::kYes);
+    toolkit.menuChoices.push_back(kResetItem);
+    CharacterOnScreen(0).events().MouseDown(kRightButton, 0, 0, 0);
+  }
   // The backend reports screen changes to the hidden host window.
   headless::HeadlessWindow& HostOnScreen() {
     return static_cast<headless::HeadlessWindow&>(clock->host().window());
@@ -269,6 +275,30 @@ TEST_F(RescueTest, AScreenThatShrankBringsTheClockBackAndTheExitSavesIt) {
   EXPECT_EQ(PlacesRelativeToTheSquare(*clock), before);
   EXPECT_THROW(ExitClock(*clock), headless::ProgramEnded);
   EXPECT_EQ(toolkit.StoredSettings()["XB"], "8540");
+}
+
+// The reset lays the clock out from the primary screen as it is now, not as it was at the start.
+TEST_F(RescueTest, AResetAfterTheScreenShrankLaysTheClockOutOnTheScreenAsItIsNow) {
+  toolkit.screenWidthPixels = 1920;
+  Start();
+  toolkit.screenWidthPixels = 1024;
+  toolkit.screens = {{0, 0, 1024, 768}};
+  HostOnScreen().events().ScreensChanged();
+  Reset();
+  ExpectDefaultPlaces();
+  EXPECT_FLOAT_EQ(SquareOnScreen().Left(), 14300);
+}
+
+// A primary screen that does not start at the desktop's origin: the default layout, which counts
+// from there, would show nowhere, so the reset brings it onto the primary screen.
+TEST_F(RescueTest, AResetWhoseLayoutNoScreenShowsBringsItBack) {
+  toolkit.screens = {{1024, 0, 2048, 768}};
+  Start();
+  Reset();
+  const float home = 1024 * 15 + LayoutOrigin(1024 * 15) + kDefaultBackground.xOffset;
+  EXPECT_FLOAT_EQ(SquareOnScreen().Left(), home);
+  EXPECT_FLOAT_EQ(CharacterOnScreen(0).Left() - SquareOnScreen().Left(),
+                  kDefaultCharacters[0].xOffset - kDefaultBackground.xOffset);
 }
 
 TEST_F(RescueTest, AScreenThatStillShowsTheClockChangesNothing) {
