@@ -66,6 +66,17 @@ TEST(GlyphShapes, BeyondItsCapacityTheShapeUsedLongestAgoGoes) {
   EXPECT_EQ(shapes.size(), 3u);
   EXPECT_EQ(shapes.Find(Key("2")), nullptr);
   for (const char* kept : {"1", "3", "4"}) EXPECT_NE(shapes.Find(Key(kept)), nullptr) << kept;
+
+  GlyphShapes one(1);
+  one.Keep(Key("1"), ShapeOfWidth(1));
+  one.Keep(Key("2"), ShapeOfWidth(2));
+  EXPECT_EQ(one.size(), 1u);
+  EXPECT_EQ(one.Find(Key("1")), nullptr);
+  EXPECT_NE(one.Find(Key("2")), nullptr);
+  GlyphShapes none(0);
+  none.Keep(Key("1"), ShapeOfWidth(1));
+  EXPECT_EQ(none.size(), 0u);
+  EXPECT_EQ(none.Find(Key("1")), nullptr);
 }
 
 TEST(GlyphShapes, KeepingAKeyAgainReplacesItsShapeAndCountsAsAUse) {
