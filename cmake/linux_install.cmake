@@ -3,7 +3,6 @@
 # page.
 include(GNUInstallDirs)
 
-set(QUORVEL_APP_ID org.quorvel.Quorvel)
 set(QUORVEL_DATA ${PROJECT_SOURCE_DIR}/data)
 
 install(TARGETS quorvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
