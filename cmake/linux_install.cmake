@@ -5,8 +5,8 @@ include(GNUInstallDirs)
 
 set(QUORVEL_DATA ${PROJECT_SOURCE_DIR}/data)
 set(QUORVEL_PACKAGE_FILES ${CMAKE_CURRENT_BINARY_DIR}/package)
-set(QUORVEL_MAINTAINER "Quorvel developers <quorvel@localhost>" CACHE STRING
-    "The Debian package's maintainer, as \"Name <address>\"; the default address reaches nobody")
+set(QUORVEL_MAINTAINER "${QUORVEL_DEFAULT_MAINTAINER}" CACHE STRING
+    "The Debian package's maintainer, as \"Name <address>\"")
 
 install(TARGETS quorvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Debian strips the compiler's notes (.comment) with the symbols; CMake's strip leaves them.
