@@ -26,9 +26,10 @@ FUZZ_SECONDS ?= 60
 fuzz: fuzz-build
 	fuzz/run $(FUZZ_SECONDS)
 
-# The Debian package of the Linux program, build/linux/quorvel_<version>_<arch>.deb.
+# The Debian package of the Linux program, build/linux/quorvel_<version>_<arch>.deb. cpack gives
+# the package's own members the umask's modes: the same umask for every build.
 package: linux
-	cmake --build --preset linux --target package
+	umask 022 && cmake --build --preset linux --target package
 
 # Everything a release ships, in build/release/: the Windows zip and installer, the Debian
 # package, and their SHA256SUMS.

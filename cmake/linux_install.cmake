@@ -86,6 +86,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "fonts-noto-cjk | fonts-ipafont-gothic | fonts-vlgothic, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
+# The package's folders as Debian has them, whatever the builder's umask.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # cpack reads SOURCE_DATE_EPOCH for the package's time stamps: the commit's, set where it runs.
 if(DEFINED QUORVEL_SOURCE_DATE_EPOCH)
   file(WRITE ${QUORVEL_PACKAGE_FILES}/cpack_time.cmake

@@ -1,8 +1,9 @@
 # Makes the Windows release in OUTPUT_DIR: Quorvel-VERSION-win64.zip (the program and its three
 # texts) and the installer Quorvel-VERSION-win64-setup.exe, both the same bytes from every build
 # of one commit: fixed permissions, the commit's time, members in a fixed order.
-#   cmake -DEXE=Quorvel.exe -DSOURCE_DIR=... -DOUTPUT_DIR=... -DVERSION=1.0.0 -DMTIME="date UTC"
+#   cmake -DEXE=Quorvel.exe -DSOURCE_DIR=... -DOUTPUT_DIR=... -DVERSION=1.0.0 -DEPOCH=seconds
 #         -DMAKENSIS=makensis -P windows_release.cmake
+# Without EPOCH the members keep the times they were made at.
 set(stage ${OUTPUT_DIR}/files)
 file(REMOVE_RECURSE ${OUTPUT_DIR})
 file(MAKE_DIRECTORY ${stage})
@@ -38,11 +39,15 @@ set(members Quorvel.exe LICENSE.txt README.txt THIRD-PARTY.txt)
 foreach(member IN LISTS members)
   file(CHMOD ${stage}/${member} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 endforeach()
+if(EPOCH)
+  execute_process(COMMAND touch -d @${EPOCH} ${members} WORKING_DIRECTORY ${stage}
+                  COMMAND_ERROR_IS_FATAL ANY)
+endif()
 
-# A zip's times are local times: made in UTC, they read the same wherever it was built.
+# zip -X stores no owner and no access or change times, only each member's modification time, as
+# a local time: made in UTC, it reads the same wherever the zip was built.
 set(ENV{TZ} UTC)
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${OUTPUT_DIR}/Quorvel-${VERSION}-win64.zip
-                        --format=zip "--mtime=${MTIME}" ${members}
+execute_process(COMMAND zip -X -D -9 -q ${OUTPUT_DIR}/Quorvel-${VERSION}-win64.zip ${members}
                 WORKING_DIRECTORY ${stage} COMMAND_ERROR_IS_FATAL ANY)
 
 if(NOT MAKENSIS)
