@@ -29,6 +29,7 @@ TEST(AnyPartOnScreen, ASharedAreaCountsAnEdgeDoesNot) {
       {"beyond the bottom", {100, 11520, 200, 11600}, false},
       {"far above", {100, -1e30f, 200, -1e29f}, false},
       {"without area, inside", {100, 100, 100, 200}, false},
+      {"without height, inside", {100, 100, 200, 100}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(AnyPartOnScreen({c.part}, {kScreen}), c.onScreen) << c.name;
 }
@@ -47,6 +48,11 @@ TEST(Bounds, HoldsEveryPartWithArea) {
   EXPECT_EQ(b.right, 30);
   EXPECT_EQ(b.bottom, 90);
   EXPECT_TRUE(Bounds({{0, 0, 0, 100}}).Empty());
+  const TwipsRect first = Bounds({{-10, -20, 100, 200}, {0, 0, 50, 60}});
+  EXPECT_EQ(first.left, -10);
+  EXPECT_EQ(first.top, -20);
+  EXPECT_EQ(first.right, 100);
+  EXPECT_EQ(first.bottom, 200) << "a later part inside the first one moves no edge";
 }
 
 TEST(RescueOffset, PutsTheAnchorHomeAndTheBoundsOnTheScreenOnlyWhereNothingShowsThen) {

@@ -5,14 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/ini/ini_text.h"
+#include "platform/ini/link_target.h"
 #include "platform/ini/temporary_file.h"
 #include "platform/ini/utf8_cut.h"
+#include "platform/profile_line.h"
 
 namespace quorvel::ini {
 namespace {
@@ -33,20 +34,27 @@ class Descriptor {
 
 struct FileContent {
   enum Status { kRead, kMissing, kFailed } status = kFailed;
-  std::string text;
+  FileText file;
   mode_t mode = 0;
+  FileOwner owner;
 };
 
+// Only a regular file is read: a FIFO, a device or a socket could hold an open or a read up for
+// good. Such a file is refused before it is opened, and the open does not wait should one take
+// the file's place in between.
 FileContent ReadFile(const std::string& path) {
   FileContent file;
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) {
-    file.status = errno == ENOENT ? FileContent::kMissing : FileContent::kFailed;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT) file.status = FileContent::kMissing;
     return file;
   }
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return file;
+  if (!S_ISREG(info.st_mode)) return file;
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return file;
   file.mode = info.st_mode & 07777;
+  file.owner = {info.st_uid, info.st_gid};
+  std::string bytes;
   char buffer[8192];
   for (;;) {
     const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
@@ -55,8 +63,9 @@ FileContent ReadFile(const std::string& path) {
       if (errno == EINTR) continue;
       return file;
     }
-    file.text.append(buffer, static_cast<std::size_t>(got));
+    bytes.append(buffer, static_cast<std::size_t>(got));
   }
+  file.file = DecodeFile(std::move(bytes));
   file.status = FileContent::kRead;
   return file;
 }
@@ -73,21 +82,26 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
-// A link to the settings file stays a link: the file it names is the one replaced.
-std::string ResolvedTarget(const std::string& path) {
-  char resolved[PATH_MAX];
-  return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+// Root may give the new file the old one's owner and group; another user at least a group of
+// its own. Where neither may be given, the new file is this program's, like any file it makes.
+bool KeepOwner(int fd, const FileOwner& owner) {
+  return ::fchown(fd, owner.user, owner.group) == 0 ||
+         ::fchown(fd, static_cast<uid_t>(-1), owner.group) == 0;
 }
 
 // Writes a new file beside the old one and renames it over the old: a crash, a full disk or a
 // kill at any point leaves one whole file, never a torn one. A kill before the rename leaves
 // the new file behind too: the next save removes it.
-bool ReplaceFile(const std::string& path, std::string_view text, mode_t mode) {
+bool ReplaceFile(const std::string& path, std::string_view text, mode_t mode,
+                 const std::optional<FileOwner>& owner) {
   RemoveLeftTemporaries(path);
   TemporaryFile temporary(path);
-  return temporary.fd() >= 0 && ::fchmod(temporary.fd(), mode) == 0 &&
-         WriteAll(temporary.fd(), text) && ::fsync(temporary.fd()) == 0 &&
-         temporary.RenameOver(path);
+  if (temporary.fd() < 0) return false;
+  // An owner this program may not give loses no save. The mode comes after, as a change of
+  // owner may take bits of it away.
+  if (owner) KeepOwner(temporary.fd(), *owner);
+  return ::fchmod(temporary.fd(), mode) == 0 && WriteAll(temporary.fd(), text) &&
+         ::fsync(temporary.fd()) == 0 && temporary.RenameOver(path);
 }
 
 // A new file gets the usual permissions, not the private ones of a temporary file.
@@ -110,12 +124,13 @@ std::string ProfileFiles::Read(const std::string& section, const std::string& ke
   if (capacity == 0) return {};
   std::optional<std::string> value;
   // Only held writes need the link resolved; start-up reads many keys with none held.
-  const auto held = pending_.empty() ? pending_.end() : pending_.find(ResolvedTarget(path));
+  const auto held =
+      pending_.empty() ? pending_.end() : pending_.find(LinkTarget(path).value_or(path));
   if (held != pending_.end()) {
     value = FindValue(held->second.text, section, key);
   } else {
     const FileContent file = ReadFile(path);
-    if (file.status == FileContent::kRead) value = FindValue(file.text, section, key);
+    if (file.status == FileContent::kRead) value = FindValue(file.file.text, section, key);
   }
   std::string_view text = value ? std::string_view(*value) : WithoutTrailingBlanks(fallback);
   // The Windows profile functions copy a C string: a value ends at its first NUL.
@@ -125,18 +140,26 @@ std::string ProfileFiles::Read(const std::string& section, const std::string& ke
 
 bool ProfileFiles::Write(const std::string& section, const std::string& key,
                          const std::string& value, const std::string& path) {
-  const std::string target = ResolvedTarget(path);
-  auto held = pending_.find(target);
+  // A line break or a NUL would end the text early and begin lines of its own in the file.
+  if (!FitsOnOneProfileLine(section) || !FitsOnOneProfileLine(key) || !FitsOnOneProfileLine(value))
+    return false;
+  const std::optional<std::string> target = LinkTarget(path);
+  if (!target) return false;
+  auto held = pending_.find(*target);
   if (held == pending_.end()) {
-    const FileContent file = ReadFile(target);
+    const FileContent file = ReadFile(*target);
     if (file.status == FileContent::kFailed) return false;
-    const bool exists = file.status == FileContent::kRead;
-    held = pending_
-               .emplace(target,
-                        Pending{file.text, file.text, exists, exists ? file.mode : NewFileMode()})
-               .first;
+    Pending pending{file.file.text, file.file.text, file.file.encoding, NewFileMode(), {}};
+    if (file.status == FileContent::kRead) {
+      pending.mode = file.mode;
+      pending.owner = file.owner;
+    }
+    held = pending_.emplace(*target, std::move(pending)).first;
   }
-  held->second.text = WithValue(held->second.text, section, key, value);
+  // A UTF-16 file comes from Windows: until it has lines, it gets the Windows line ending.
+  Pending& pending = held->second;
+  pending.text = WithValue(pending.text, section, key, value,
+                           pending.encoding == FileEncoding::kBytes ? "\n" : "\r\n");
   return held_ || Release();
 }
 
@@ -144,8 +167,11 @@ bool ProfileFiles::Release() {
   bool all = true;
   for (const auto& [target, pending] : pending_) {
     // Nothing changes: the file is left alone, its time stamp too.
-    if (pending.existed && pending.text == pending.before) continue;
-    if (!ReplaceFile(target, pending.text, pending.mode)) all = false;
+    const bool existed = pending.owner.has_value();
+    if (existed && pending.text == pending.before) continue;
+    if (!ReplaceFile(target, EncodeFile({pending.encoding, pending.text}), pending.mode,
+                     pending.owner))
+      all = false;
   }
   pending_.clear();
   held_ = false;

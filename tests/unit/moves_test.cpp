@@ -17,7 +17,7 @@ struct Place {
   bool operator==(const Place& o) const { return left == o.left && top == o.top; }
 };
 
-class ManipulationTest : public ClockTest {
+class MovesTest : public ClockTest {
  protected:
   void SetUp() override {
     // A hidden character and a hidden square take part in group moves all the same.
@@ -53,7 +53,7 @@ class ManipulationTest : public ClockTest {
   static constexpr int kBackgroundSlot = kCharacterCount;
 };
 
-TEST_F(ManipulationTest, LeftDragOfACharacterMovesTheWholeGroup) {
+TEST_F(MovesTest, LeftDragOfACharacterMovesTheWholeGroup) {
   const std::vector<Place> before = Places();
   CharacterOnScreen(4).moveByX = 300;
   CharacterOnScreen(4).moveByY = -157.5f;
@@ -70,7 +70,24 @@ TEST_F(ManipulationTest, LeftDragOfACharacterMovesTheWholeGroup) {
   ExpectCharactersAboveSquareSevenUppermost();
 }
 
-TEST_F(ManipulationTest, AnyModifierMovesThePressedWindowAlone) {
+// The move loop lets events run: a second press that lands while the first drag still holds
+// the pointer must not start a move of its own, or the first would shift the group by both.
+TEST_F(MovesTest, APressDuringADragStartsNoSecondMove) {
+  const std::vector<Place> before = Places();
+  CharacterOnScreen(2).moveByX = -5000;
+  CharacterOnScreen(4).whileMoving = [&] {
+    CharacterOnScreen(2).events().MouseDown(kLeftButton, 0, 0, 0);
+    CharacterOnScreen(2).events().MouseDown(kRightButton, 0, 0, 0);
+  };
+  CharacterOnScreen(4).moveByX = 300;
+  CharacterOnScreen(4).events().MouseDown(kLeftButton, 0, 10, 10);
+  EXPECT_EQ(Places(), Shifted(before, 300, 0));
+  EXPECT_EQ(toolkit.systemMoves,
+            std::vector<const headless::HeadlessWindow*>{&CharacterOnScreen(4)});
+  EXPECT_TRUE(toolkit.menusShown.empty());
+}
+
+TEST_F(MovesTest, AnyModifierMovesThePressedWindowAlone) {
   for (int shift :
        {int{kShiftMask}, int{kCtrlMask}, int{kAltMask}, kShiftMask | kCtrlMask,
         kCtrlMask | kAltMask, kShiftMask | kAltMask, kShiftMask | kCtrlMask | kAltMask}) {
@@ -85,14 +102,14 @@ TEST_F(ManipulationTest, AnyModifierMovesThePressedWindowAlone) {
   }
 }
 
-TEST_F(ManipulationTest, ClickWithoutMotionMovesNothing) {
+TEST_F(MovesTest, ClickWithoutMotionMovesNothing) {
   const std::vector<Place> before = Places();
   CharacterOnScreen(0).events().MouseDown(kLeftButton, 0, 0, 0);
   EXPECT_EQ(Places(), before);
   ExpectCharactersAboveSquareSevenUppermost();
 }
 
-TEST_F(ManipulationTest, MiddleButtonStartsNoMoveButRewritesTheGroupInPlace) {
+TEST_F(MovesTest, MiddleButtonStartsNoMoveButRewritesTheGroupInPlace) {
   const std::vector<Place> before = Places();
   CharacterOnScreen(2).moveByX = 500;  // would move, were it a drag
   CharacterOnScreen(2).events().MouseDown(kMiddleButton, 0, 0, 0);
@@ -107,7 +124,7 @@ TEST_F(ManipulationTest, MiddleButtonStartsNoMoveButRewritesTheGroupInPlace) {
   EXPECT_EQ(CharacterOnScreen(1).positionWrites().size(), writes);
 }
 
-TEST_F(ManipulationTest, DraggingTheSquareMovesAllEightCharacters) {
+TEST_F(MovesTest, DraggingTheSquareMovesAllEightCharacters) {
   const std::vector<Place> before = Places();
   SquareOnScreen().moveByX = -600;
   SquareOnScreen().moveByY = 1200;
@@ -116,7 +133,7 @@ TEST_F(ManipulationTest, DraggingTheSquareMovesAllEightCharacters) {
   ExpectCharactersAboveSquareSevenUppermost();
 }
 
-TEST_F(ManipulationTest, ModifierDragOfTheSquareMovesItAlone) {
+TEST_F(MovesTest, ModifierDragOfTheSquareMovesItAlone) {
   std::vector<Place> expected = Places();
   expected[kBackgroundSlot].left += 150;
   SquareOnScreen().moveByX = 150;
@@ -126,7 +143,7 @@ TEST_F(ManipulationTest, ModifierDragOfTheSquareMovesItAlone) {
 }
 
 // Character 0 ends left of the screen, the others still on it.
-TEST_F(ManipulationTest, PositionsAreNeitherRoundedNorKeptOnScreen) {
+TEST_F(MovesTest, PositionsAreNeitherRoundedNorKeptOnScreen) {
   CharacterOnScreen(7).moveByX = -15000.25f;
   CharacterOnScreen(7).moveByY = 0.5f;
   const Place before = {CharacterOnScreen(0).Left(), CharacterOnScreen(0).Top()};
@@ -138,7 +155,7 @@ TEST_F(ManipulationTest, PositionsAreNeitherRoundedNorKeptOnScreen) {
 
 // A move that leaves nothing of the clock on any screen, of the whole group or of the one part
 // that shows, brings it back as the start-up would.
-TEST_F(ManipulationTest, AMoveThatLosesTheWholeClockBringsItBack) {
+TEST_F(MovesTest, AMoveThatLosesTheWholeClockBringsItBack) {
   struct Case {
     const char* what;
     int modifiers;
@@ -169,7 +186,7 @@ TEST_F(ManipulationTest, AMoveThatLosesTheWholeClockBringsItBack) {
 
 // Far-apart places overflow single precision when the group follows; every place stays finite,
 // so the file gets numbers it can read back.
-TEST_F(ManipulationTest, PlacesAsFarApartAsAFloatHoldsStayFiniteWhenTheGroupMoves) {
+TEST_F(MovesTest, PlacesAsFarApartAsAFloatHoldsStayFiniteWhenTheGroupMoves) {
   headless::HeadlessToolkit fresh;
   fresh.SetStored("X0", "3e38");
   fresh.SetStored("Y0", "105");
@@ -191,7 +208,7 @@ TEST_F(ManipulationTest, PlacesAsFarApartAsAFloatHoldsStayFiniteWhenTheGroupMove
   }
 }
 
-TEST_F(ManipulationTest, ClockKeepsTickingDuringADrag) {
+TEST_F(MovesTest, ClockKeepsTickingDuringADrag) {
   bool ticked = false;
   CharacterOnScreen(5).whileMoving = [&] {
     toolkit.now.second = 7;
@@ -202,7 +219,7 @@ TEST_F(ManipulationTest, ClockKeepsTickingDuringADrag) {
   EXPECT_EQ(Character(7).shownText, "7");
 }
 
-TEST_F(ManipulationTest, EveryPressEndsWithTheCharactersRaised) {
+TEST_F(MovesTest, EveryPressEndsWithTheCharactersRaised) {
   struct Press {
     headless::HeadlessWindow* window;
     int button, shift;
