@@ -17,7 +17,8 @@ void ChangeSquareColour(Clock& clock) {
     TickPause pause(clock.tickTimer());
     clock.toolkit().DoEvents();
     Window& square = clock.square();
-    const DialogAnswer<Colour> answer = ChooseColour(clock, square, square.BackColour());
+    const DialogAnswer<Colour> answer =
+        ChooseColour(clock, square, DrawnColour(square.BackColour()));
     // A failed dialog changes nothing, like a cancel.
     if (answer.outcome == DialogOutcome::kChosen) square.SetBackColour(answer.value);
   }

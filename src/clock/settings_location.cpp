@@ -7,8 +7,8 @@ namespace quorvel {
 
 SettingsFiles ChooseSettingsFiles(const SettingsCandidates& candidates) {
   // With nowhere else to go the program's own folder is tried, and a failed save is told.
-  if (candidates.besideWritable || candidates.userFolder.empty())
-    return {candidates.beside, candidates.beside, {}};
+  const bool portable = !candidates.installed && candidates.besideWritable;
+  if (portable || candidates.userFolder.empty()) return {candidates.beside, candidates.beside, {}};
   return {candidates.userExists ? candidates.user : candidates.beside, candidates.user,
           candidates.userFolder};
 }
@@ -17,8 +17,13 @@ SettingsCandidates AskSettingsCandidates(const Toolkit& toolkit) {
   const SettingsStore& store = toolkit.Settings();
   SettingsCandidates candidates;
   candidates.beside = SettingsFilePath(store.AppFolder(), store.PathSeparator());
-  candidates.besideWritable = store.ProfileWritable(candidates.beside);
-  if (candidates.besideWritable) return candidates;  // the user's folder does not matter then
+  const std::string marker = store.InstallMarker();
+  candidates.installed = !marker.empty() && store.FileExists(marker);
+  // Not even a probe is made beside an installed program.
+  if (!candidates.installed) {
+    candidates.besideWritable = store.ProfileWritable(candidates.beside);
+    if (candidates.besideWritable) return candidates;  // the user's folder does not matter then
+  }
   candidates.userFolder = store.UserSettingsFolder();
   if (candidates.userFolder.empty()) return candidates;
   candidates.user = SettingsFilePath(candidates.userFolder, store.PathSeparator());

@@ -80,6 +80,7 @@ class HeadlessToolkit : public Toolkit, public SettingsStore {
   // The settings store.
   std::string AppFolder() const override { return appFolder; }
   std::string UserSettingsFolder() const override { return userFolder; }
+  std::string InstallMarker() const override { return installMarker; }
   char PathSeparator() const override { return '\\'; }
   bool FileExists(const std::string& path) const override { return files.count(path) > 0; }
   bool ProfileWritable(const std::string& path) const override {
@@ -129,6 +130,9 @@ class HeadlessToolkit : public Toolkit, public SettingsStore {
   Section& StoredSettings();
   void SetStored(const std::string& key, const std::string& value);
   std::string userFolder;  // the user's own settings folder; none when empty
+  // Where an install would leave its mark (the program is installed when `files` holds it);
+  // none when empty.
+  std::string installMarker;
   // Files (by path) whose writes fail; ProfileWritable says so of them beforehand.
   std::set<std::string, CaselessLess> unwritable;
   // Files another running program holds.

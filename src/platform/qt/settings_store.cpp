@@ -38,6 +38,16 @@ std::string QtSettingsStore::UserSettingsFolder() const {
   return {};
 }
 
+std::string QtSettingsStore::InstallMarker() const {
+  // An install puts the program in PREFIX/bin and its desktop entry in PREFIX/share/applications;
+  // a build folder or an unpacked copy has no such neighbour.
+  const std::string folder = AppFolder();
+  const std::string bin = "/bin";
+  if (folder.size() < bin.size() || folder.compare(folder.size() - bin.size(), bin.size(), bin))
+    return {};
+  return folder + "/../share/applications/" QUORVEL_DESKTOP_ENTRY;
+}
+
 bool QtSettingsStore::FileExists(const std::string& path) const {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);

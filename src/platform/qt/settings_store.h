@@ -1,8 +1,9 @@
 // The settings store on Linux.
 //
-// Provides: the program's folder and the XDG settings folder; whether our own INI code could
-// replace the file; folders made with their parents, private to the user; a kernel lock beside
-// the settings file (posix/file_lock.h); the profile functions on the INI code (UTF-8, replaced
+// Provides: the program's folder and the XDG settings folder; whether the program stands in an
+// installed prefix (our desktop entry beside its bin); whether our own INI code could replace
+// the file; folders made with their parents, private to the user; a kernel lock beside the
+// settings file (posix/file_lock.h); the profile functions on the INI code (UTF-8, replaced
 // atomically, held writes put in place together).
 // Leaves out: nothing.
 #pragma once
@@ -17,6 +18,7 @@ class QtSettingsStore final : public SettingsStore {
  public:
   std::string AppFolder() const override;
   std::string UserSettingsFolder() const override;
+  std::string InstallMarker() const override;
   char PathSeparator() const override { return '/'; }
   bool FileExists(const std::string& path) const override;
   bool ProfileWritable(const std::string& path) const override;

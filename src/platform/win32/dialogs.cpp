@@ -72,7 +72,7 @@ DialogAnswer<CharacterStyle> Win32Toolkit::RunFontDialog(Window* owner,
   style.italic = font.lfItalic != 0;
   style.strikeout = font.lfStrikeOut != 0;
   style.underline = font.lfUnderline != 0;
-  style.colour = static_cast<Colour>(choose.rgbColors & 0x00FFFFFF);
+  style.colour = FromColorRef(choose.rgbColors);
   return {DialogOutcome::kChosen, style};
 }
 
@@ -92,7 +92,7 @@ DialogAnswer<Colour> Win32Toolkit::RunColourDialog(Window* owner, Colour initial
   const BOOL chosen = ChooseColorW(&choose);
   NoteOwnMessages();
   if (!chosen) return {WithoutChoice(), 0};
-  return {DialogOutcome::kChosen, static_cast<Colour>(choose.rgbResult & 0x00FFFFFF)};
+  return {DialogOutcome::kChosen, FromColorRef(choose.rgbResult)};
 }
 
 std::string Win32Toolkit::CutToDialogFaceName(const std::string& text, std::size_t bytes) const {

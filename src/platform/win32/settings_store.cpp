@@ -49,6 +49,13 @@ std::string Win32SettingsStore::UserSettingsFolder() const {
   return folder;
 }
 
+std::string Win32SettingsStore::InstallMarker() const {
+  // The installer leaves this mark beside the program and its uninstaller takes it away; a
+  // folder's place alone would take an unpacked copy for installed and miss a chosen folder.
+  const std::string folder = AppFolder();
+  return folder + (folder.back() == '\\' ? "" : "\\") + "Quorvel.installed";
+}
+
 bool Win32SettingsStore::FileExists(const std::string& path) const {
   return WhatPathHolds(Widen(path)) == PathHolds::kFile;
 }

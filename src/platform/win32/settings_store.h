@@ -1,6 +1,7 @@
 // The settings store on Win32.
 //
-// Provides: the program's folder and %APPDATA%\Quorvel; whether a profile write would get
+// Provides: the program's folder and %APPDATA%\Quorvel; the installer's mark beside the
+// program; whether a profile write would get
 // through, found without writing the settings file; folders made with their parents; a lock
 // file beside the settings file, opened unshared while the clock runs; the system's profile
 // functions (the W functions keep an existing ANSI file in its code page and create new files
@@ -20,6 +21,7 @@ class Win32SettingsStore final : public SettingsStore {
  public:
   std::string AppFolder() const override;
   std::string UserSettingsFolder() const override;
+  std::string InstallMarker() const override;
   char PathSeparator() const override { return '\\'; }
   bool FileExists(const std::string& path) const override;
   bool ProfileWritable(const std::string& path) const override;
