@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Starts both clocks on a settings file of MEGABYTES (200 unless given): the clock's 84 keys in
-# [Setting] after that much of another program's section, the worst place for a reader that
-# looks through the file again for every key. For each program it prints the time from launch
+# [Setting] after that much of another program's section (apart), the worst place for a reader
+# that looks through the file again for every key, or after that much of keys the clock does
+# not know in its own section (inside). For each program it prints the time from launch
 # to its nine windows shown, the time its exit took (SIGTERM for quorvel, a close request from
 # taskkill for Quorvel.exe under Wine), its peak resident memory (/usr/bin/time -v), and whether
 # the saved file still holds the other section and the 84 keys.
-#   bench/big_settings.sh [MEGABYTES] [linux|windows|both]
+#   bench/big_settings.sh [MEGABYTES] [linux|windows|both] [apart|inside]
 # QUORVEL_LINUX and QUORVEL_EXE name other builds of the two clocks.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 megabytes="${1:-200}"
 which="${2:-both}"
+filler="${3:-apart}"
 probe="$top/build/linux/launch_probe"
 linux_clock="${QUORVEL_LINUX:-$top/build/linux/quorvel}"
 windows_clock="${QUORVEL_EXE:-$top/build/windows/Quorvel.exe}"
@@ -34,20 +36,21 @@ for _ in $(seq 300); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 [ -s "$scratch/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$scratch/display")"
 
-# Another program's section first, then the clock's keys as an earlier version saved them.
-python3 - "$scratch/Quorvel.ini" "$megabytes" <<'EOF'
+# The filler first, then the clock's keys as an earlier version saved them.
+python3 - "$scratch/Quorvel.ini" "$megabytes" "$filler" <<'EOF'
 import sys
-path, megabytes = sys.argv[1], int(sys.argv[2])
+path, megabytes, where = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 filler = "x" * 100
 with open(path, "w", newline="\r\n") as out:
-    out.write("[Another program]\n")
+    out.write("[Another program]\n" if where == "apart" else "[Setting]\n")
     written, n = 0, 0
     while written < megabytes * 1000 * 1000:
         line = "Entry%07d=%s\n" % (n, filler)
         out.write(line)
         written += len(line) + 1
         n += 1
-    out.write("\n[Setting]\n")
+    if where == "apart":
+        out.write("\n[Setting]\n")
     out.write("XB=10000\nYB=105\nColorB=8421504\nDisplayB=TRUE\n")
     for i in range(8):
         out.write("X%d=%d\nY%d=%d\nName%d=Times New Roman\nSize%d=20\nBold%d=TRUE\n"
@@ -60,8 +63,8 @@ echo "settings file: $(stat -c %s "$scratch/Quorvel.ini") bytes"
 check_saved() {
   local file=$1 keys
   keys=$(tail -n 100 "$file" | grep -cE '^(X|Y|Name|Size|Bold|Italic|Strikethrough|Underline|Color|Display)[0-7B]=' || true)
-  if head -c 200 "$file" | grep -q '^\[Another program\]' && [ "$keys" -ge 84 ]; then
-    echo "saved: $(stat -c %s "$file") bytes, the other section and the 84 keys kept"
+  if head -c 200 "$file" | grep -q '^\[\(Another program\|Setting\)\]' && [ "$keys" -ge 84 ]; then
+    echo "saved: $(stat -c %s "$file") bytes, the filler and the 84 keys kept"
   else
     echo "saved: $(stat -c %s "$file") bytes, NOT as expected ($keys keys at the end)"
   fi

@@ -9,7 +9,10 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "platform/ini/edited_text.h"
 #include "platform/ini/ini_text.h"
 #include "platform/ini/temporary_file.h"
 #include "platform/ini/utf8_cut.h"
@@ -35,6 +38,7 @@ struct FileContent {
   enum Status { kRead, kMissing, kFailed } status = kFailed;
   std::string text;
   mode_t mode = 0;
+  FileIdentity identity;
 };
 
 FileContent ReadFile(const std::string& path) {
@@ -47,7 +51,10 @@ FileContent ReadFile(const std::string& path) {
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return file;
   file.mode = info.st_mode & 07777;
-  char buffer[8192];
+  file.identity = IdentityOf(info);
+  // Room for the whole file at once: growing step by step would need twice its size.
+  file.text.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[65536];
   for (;;) {
     const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
     if (got == 0) break;
@@ -82,12 +89,20 @@ std::string ResolvedTarget(const std::string& path) {
 // Writes a new file beside the old one and renames it over the old: a crash, a full disk or a
 // kill at any point leaves one whole file, never a torn one. A kill before the rename leaves
 // the new file behind too: the next save removes it.
-bool ReplaceFile(const std::string& path, std::string_view text, mode_t mode) {
+bool ReplaceFile(const std::string& path, const std::vector<std::string_view>& text, mode_t mode) {
   RemoveLeftTemporaries(path);
   TemporaryFile temporary(path);
-  return temporary.fd() >= 0 && ::fchmod(temporary.fd(), mode) == 0 &&
-         WriteAll(temporary.fd(), text) && ::fsync(temporary.fd()) == 0 &&
-         temporary.RenameOver(path);
+  if (temporary.fd() < 0 || ::fchmod(temporary.fd(), mode) != 0) return false;
+  for (const std::string_view piece : text) {
+    if (!WriteAll(temporary.fd(), piece)) return false;
+  }
+  return ::fsync(temporary.fd()) == 0 && temporary.RenameOver(path);
+}
+
+std::optional<FileText> ReadableText(const std::string& path) {
+  FileContent file = ReadFile(path);
+  if (file.status != FileContent::kRead) return std::nullopt;
+  return FileText{std::move(file.text), file.identity};
 }
 
 // A new file gets the usual permissions, not the private ones of a temporary file.
@@ -104,6 +119,8 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
 
 }  // namespace
 
+ProfileFiles::ProfileFiles() : parsed_(&ReadableText) {}
+
 std::string ProfileFiles::Read(const std::string& section, const std::string& key,
                                const std::string& fallback, std::size_t capacity,
                                const std::string& path) const {
@@ -112,10 +129,9 @@ std::string ProfileFiles::Read(const std::string& section, const std::string& ke
   // Only held writes need the link resolved; start-up reads many keys with none held.
   const auto held = pending_.empty() ? pending_.end() : pending_.find(ResolvedTarget(path));
   if (held != pending_.end()) {
-    value = FindValue(held->second.text, section, key);
+    value = FindValue(EditedText(held->second.before, held->second.writes).Joined(), section, key);
   } else {
-    const FileContent file = ReadFile(path);
-    if (file.status == FileContent::kRead) value = FindValue(file.text, section, key);
+    value = parsed_.Find(path, section, key);
   }
   std::string_view text = value ? std::string_view(*value) : WithoutTrailingBlanks(fallback);
   // The Windows profile functions copy a C string: a value ends at its first NUL.
@@ -128,24 +144,29 @@ bool ProfileFiles::Write(const std::string& section, const std::string& key,
   const std::string target = ResolvedTarget(path);
   auto held = pending_.find(target);
   if (held == pending_.end()) {
-    const FileContent file = ReadFile(target);
+    // Reads go by the held text from here on; the parsed copy would only take memory.
+    parsed_.Forget();
+    FileContent file = ReadFile(target);
     if (file.status == FileContent::kFailed) return false;
     const bool exists = file.status == FileContent::kRead;
-    held = pending_
-               .emplace(target,
-                        Pending{file.text, file.text, exists, exists ? file.mode : NewFileMode()})
-               .first;
+    held =
+        pending_
+            .emplace(target,
+                     Pending{std::move(file.text), {}, exists, exists ? file.mode : NewFileMode()})
+            .first;
   }
-  held->second.text = WithValue(held->second.text, section, key, value);
+  held->second.writes.push_back({section, key, value});
   return held_ || Release();
 }
 
 bool ProfileFiles::Release() {
   bool all = true;
   for (const auto& [target, pending] : pending_) {
+    const EditedText edited(pending.before, pending.writes);
     // Nothing changes: the file is left alone, its time stamp too.
-    if (pending.existed && pending.text == pending.before) continue;
-    if (!ReplaceFile(target, pending.text, pending.mode)) all = false;
+    if (pending.existed && edited.Unchanged()) continue;
+    if (!ReplaceFile(target, edited.Pieces(), pending.mode)) all = false;
+    parsed_.Forget();
   }
   pending_.clear();
   held_ = false;

@@ -1,5 +1,6 @@
 // The profile functions on settings files of our own format (see ini_text.h), UTF-8 text.
-// Every read looks at the file afresh, so a change made by hand while the clock runs is seen.
+// Every read looks whether the file changed (parsed_files.h), so a change made by hand while the
+// clock runs is seen.
 #pragma once
 
 #include <sys/types.h>
@@ -7,6 +8,10 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "platform/ini/edited_text.h"
+#include "platform/ini/parsed_files.h"
 
 namespace quorvel::ini {
 
@@ -15,6 +20,8 @@ namespace quorvel::ini {
 // replacement, so a program killed in between leaves every file exactly as it was.
 class ProfileFiles {
  public:
+  ProfileFiles();
+
   // The stored value, or the fallback less its trailing blanks when the key (or the file) is
   // missing; either cut to capacity - 1 bytes on a character boundary. Held writes count.
   std::string Read(const std::string& section, const std::string& key, const std::string& fallback,
@@ -33,12 +40,13 @@ class ProfileFiles {
 
  private:
   struct Pending {
-    std::string before;  // as read from the disk
-    std::string text;    // with the writes made since
+    std::string before;            // as read from the disk
+    std::vector<KeyWrite> writes;  // made since, in order
     bool existed = false;
     mode_t mode = 0;
   };
 
+  mutable ParsedFiles parsed_;
   // By the file a link points to, so two names of one file gather into one text.
   std::map<std::string, Pending> pending_;
   bool held_ = false;
