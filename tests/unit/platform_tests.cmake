@@ -8,3 +8,8 @@ target_sources(unit_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/event_looks_test.cpp
 # a window (the headless toolkit has added them).
 target_sources(unit_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/shared_backend_test.cpp)
 target_link_libraries(unit_tests PRIVATE quorvel_platform)
+# The settings file read once and written in one look however many keys: against the key-by-key
+# functions, which stay the reference.
+target_sources(unit_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ini_edited_text_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ini_parsed_files_test.cpp)

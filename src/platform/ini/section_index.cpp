@@ -27,8 +27,9 @@ SectionIndex::SectionIndex(std::string content, std::string_view section) {
   std::size_t bytes = 0;
   ForEachLine(content, section, [&](const IniLine& line) {
     if (!line.inSection || line.kind != IniLine::kKey) return;
+    // An empty part may point nowhere.
     const auto at = [&content](std::string_view part) {
-      return static_cast<std::size_t>(part.data() - content.data());
+      return part.empty() ? 0 : static_cast<std::size_t>(part.data() - content.data());
     };
     entries_.push_back(
         {NameHash(line.name), at(line.name), line.name.size(), at(line.value), line.value.size()});
