@@ -35,15 +35,45 @@ void Tick(benchmark::State& state, bool renderSecondsDigit, bool spaced = false)
   }
 }
 
+// The seconds' ones digit drawn in 500 fonts and sizes in turn, more than the clock keeps shapes
+// of: each tick prints and scans, and the kept shapes stay bounded.
+template <typename Toolkit>
+void ManyFontsTick(benchmark::State& state, bool spaced = false) {
+  constexpr int kFonts = 500;
+  Toolkit toolkit;
+  Clock clock(toolkit);
+  clock.Start();
+  int font = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (spaced) std::this_thread::sleep_for(EventLooks::kInterval);
+    Character& seconds = clock.character(7);
+    seconds.style.face = font % 2 == 0 ? "Liberation Serif" : "Liberation Sans";
+    seconds.style.size = 8 + font / 2;
+    font = (font + 1) % kFonts;
+    seconds.RequestRender();
+    state.ResumeTiming();
+    clock.host().Timer();
+  }
+  state.counters["kept_shapes"] = static_cast<double>(clock.state().glyphShapes.size());
+}
+
 void HeadlessSteadyTick(benchmark::State& state) { Tick<headless::HeadlessToolkit>(state, false); }
 void HeadlessSecondsTick(benchmark::State& state) { Tick<headless::HeadlessToolkit>(state, true); }
 void QtSteadyTick(benchmark::State& state) { Tick<qt::QtToolkit>(state, false, kSpaced); }
 void QtSecondsTick(benchmark::State& state) { Tick<qt::QtToolkit>(state, true, kSpaced); }
 
+void HeadlessManyFontsTick(benchmark::State& state) {
+  ManyFontsTick<headless::HeadlessToolkit>(state);
+}
+void QtManyFontsTick(benchmark::State& state) { ManyFontsTick<qt::QtToolkit>(state, kSpaced); }
+
 BENCHMARK(HeadlessSteadyTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HeadlessSecondsTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(QtSteadyTick)->Unit(benchmark::kMicrosecond)->Iterations(kSpacedTicks);
 BENCHMARK(QtSecondsTick)->Unit(benchmark::kMicrosecond)->Iterations(kSpacedTicks);
+BENCHMARK(HeadlessManyFontsTick)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(QtManyFontsTick)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 }  // namespace
 }  // namespace quorvel

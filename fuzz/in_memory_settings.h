@@ -1,5 +1,6 @@
-// The headless toolkit with its settings file held as text and read and written by the Linux
-// program's INI code, so a fuzzer can hand the clock any file without touching the disk.
+// The headless toolkit with its settings file held as bytes and read and written by the Linux
+// program's INI code, through the file's encoding, so a fuzzer can hand the clock any file
+// without touching the disk.
 #pragma once
 
 #include <map>

@@ -48,12 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<KeyWrite> writes = Writes(input.substr(0, split));
   const std::string_view content = input.substr(split + 1);
 
-  std::string oneByOne(content);
-  for (const KeyWrite& write : writes)
-    oneByOne = quorvel::ini::WithValue(oneByOne, write.section, write.key, write.value);
-  const quorvel::ini::EditedText edited(content, writes);
-  if (edited.Joined() != oneByOne) std::abort();
-  if (edited.Unchanged() != (oneByOne == content)) std::abort();
+  // Both line endings a file without one may be given: ours and the Windows one.
+  for (const std::string_view lineEnding : {"\n", "\r\n"}) {
+    std::string oneByOne(content);
+    for (const KeyWrite& write : writes)
+      oneByOne =
+          quorvel::ini::WithValue(oneByOne, write.section, write.key, write.value, lineEnding);
+    const quorvel::ini::EditedText edited(content, writes, lineEnding);
+    if (edited.Joined() != oneByOne) std::abort();
+    if (edited.Unchanged() != (oneByOne == content)) std::abort();
+  }
 
   const quorvel::ini::SectionIndex index{std::string(content), "Setting"};
   for (const KeyWrite& write : writes) {

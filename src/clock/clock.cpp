@@ -18,7 +18,10 @@ Clock::~Clock() = default;
 
 void Clock::Start() {
   // A second clock on the same settings file would stand on the first and save over it.
-  if (!HoldSettingsFile(toolkit_)) toolkit_.EndProgram();
+  if (!HoldSettingsFile(toolkit_)) {
+    toolkit_.TellStarter(ClockAlreadyRunsLine(SettingsWriteFile(toolkit_)));
+    toolkit_.EndProgram();
+  }
   host().Load();
 }
 

@@ -8,6 +8,7 @@
 
 #include "clock/character.h"
 #include "core/default_layout.h"
+#include "core/glyph_shapes.h"
 #include "platform/platform.h"
 
 namespace quorvel {
@@ -20,6 +21,15 @@ struct ClockState {
   std::optional<PixelScale> squareSizedFor;
   // Twips: the screen's width less 1300, where the default layout's offsets count from.
   std::int32_t layoutOrigin = 0;
+
+  // Every glyph's shape once scanned, for the life of the clock; a few hundred hold the glyphs of
+  // many fonts at every resolution of the desktop.
+  GlyphShapes glyphShapes{256};
+
+  // A left or middle press is moving the clock.
+  bool dragRunning = false;
+  // The exit has begun: the windows are being hidden and saved.
+  bool ending = false;
 
   // A refresh asked for while one is rendering waits for it: the running one passes again.
   bool refreshRunning = false;

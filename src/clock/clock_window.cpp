@@ -40,6 +40,8 @@ void ClockWindow::MouseDown(int button, int modifiers, float x, float y) {
 }
 
 void ClockWindow::DblClick() {
+  // Once the exit has begun, no dialog may open over the windows it is saving.
+  if (clock_.state().ending) return;
   if (part_.IsSquare())
     ChangeSquareColour(clock_);
   else

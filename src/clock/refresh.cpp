@@ -32,17 +32,42 @@ void ApplySquareVisibility(Clock& clock) {
 // True while no newer pass ran since the one begun as `pass`.
 bool PassCurrent(const ClockState& state, unsigned pass) { return state.passesBegun == pass; }
 
+// Gives the character's window the shape, and records the text it now shows. False when the
+// render gave way to a newer pass that ran inside it.
+bool ShowShape(Clock& clock, int position, const Shape& shape, const std::string& text,
+               unsigned pass, unsigned requests) {
+  Toolkit& toolkit = clock.toolkit();
+  Character& character = clock.character(position);
+  const RegionHandle region = toolkit.CreateRegion(shape);
+  // No region could be made: the window keeps its last shape rather than showing its whole
+  // rectangle, and the next pass tries again.
+  if (region == 0) return true;
+  character.shape = shape;
+  clock.characterWindow(position).SetRegion(region, true);
+  toolkit.DoEvents();
+  if (!PassCurrent(clock.state(), pass)) return false;
+  // A font chosen or a reset made meanwhile is drawn by the next pass, not covered by this text.
+  if (character.renderRequests == requests) character.shownText = text;
+  return true;
+}
+
 // False when the render gave way to a newer pass that ran inside it.
 bool RenderCharacter(Clock& clock, int position, const std::string& text) {
-  Toolkit& toolkit = clock.toolkit();
   ClockState& state = clock.state();
   const unsigned pass = state.passesBegun;
   Character& character = clock.character(position);
   Window& window = clock.characterWindow(position);
   const unsigned requests = character.renderRequests;
   const CharacterStyle& style = character.style;
-  PictureBox& canvas = clock.glyphCanvas();
+  const GlyphKey key = GlyphKey::For(text, style, *character.sizedFor);
 
+  // A glyph scanned before is shown without printing it again.
+  if (const Shape* kept = state.glyphShapes.Find(key)) {
+    window.SetBackColour(style.colour);
+    return ShowShape(clock, position, *kept, text, pass, requests);
+  }
+
+  PictureBox& canvas = clock.glyphCanvas();
   canvas.Clear();
   canvas.SetFontBold(style.bold);
   canvas.SetFontItalic(style.italic);
@@ -53,19 +78,10 @@ bool RenderCharacter(Clock& clock, int position, const std::string& text) {
 
   // The new colour shows in the old shape until the region below replaces it.
   window.SetBackColour(style.colour);
-  std::optional<Shape> shape = GlyphShape(clock, text, *character.sizedFor);
+  const std::optional<Shape> shape = GlyphShape(clock, text, key.scale);
   if (!shape) return false;
-  const RegionHandle region = toolkit.CreateRegion(*shape);
-  // No region could be made: the window keeps its last shape rather than showing its whole
-  // rectangle, and the next pass tries again.
-  if (region == 0) return true;
-  character.shape = std::move(*shape);
-  window.SetRegion(region, true);
-  toolkit.DoEvents();
-  if (!PassCurrent(state, pass)) return false;
-  // A font chosen or a reset made meanwhile is drawn by the next pass, not covered by this text.
-  if (character.renderRequests == requests) character.shownText = text;
-  return true;
+  state.glyphShapes.Keep(key, *shape);
+  return ShowShape(clock, position, *shape, text, pass, requests);
 }
 
 void ApplyCharacterVisibility(const Character& character, Window& window) {

@@ -2,6 +2,7 @@
 
 #include "clock/clock.h"
 #include "clock/refresh.h"
+#include "clock/rescue.h"
 #include "clock/tick_pause.h"
 #include "core/settings_schema.h"
 
@@ -10,6 +11,9 @@ namespace quorvel {
 void ResetToDefaults(Clock& clock) {
   ClockState& state = clock.state();
   TickPause pause(clock.tickTimer());
+  // The default layout hangs from the primary screen's right edge as it is now: the screen may
+  // have changed since the start.
+  state.layoutOrigin = LayoutOrigin(clock.toolkit().ScreenWidth());
 
   clock.SetSquareShown(true);
   Window& square = clock.square();
@@ -30,6 +34,9 @@ void ResetToDefaults(Clock& clock) {
 
   clock.toolkit().DoEvents();
   Refresh(clock);
+  // The layout counts from the desktop's origin: where the primary screen does not start
+  // there, nothing of it may show.
+  BringBackIfLost(clock);
   clock.RaiseCharacters();
 }
 

@@ -44,6 +44,10 @@ bool HoldSettingsFile(Toolkit& toolkit) {
   return toolkit.HoldFileForThisProgram(FilesReadyToWrite(toolkit).write);
 }
 
+std::string ClockAlreadyRunsLine(const std::string& file) {
+  return "Quorvel: a clock already runs on " + file;
+}
+
 std::string SettingsWriteFile(const Toolkit& toolkit) { return CurrentFiles(toolkit).write; }
 
 SettingsSave::SettingsSave(Toolkit& toolkit) : toolkit_(toolkit) { toolkit_.HoldProfileWrites(); }

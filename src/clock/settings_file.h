@@ -20,6 +20,8 @@ void WriteSettings(Toolkit& toolkit, const StoredValues& values);
 
 // Makes this clock the one that uses its settings file; false when another running clock is.
 bool HoldSettingsFile(Toolkit& toolkit);
+// What a second start on that file tells whoever started it.
+std::string ClockAlreadyRunsLine(const std::string& file);
 
 // The file that writes go to now.
 std::string SettingsWriteFile(const Toolkit& toolkit);

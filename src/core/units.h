@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace quorvel {
 
@@ -25,9 +26,16 @@ inline int TwipsToPixels(float twips, float twipsPerPixel) {
 }
 
 // Where a window of a group goes when the pressed one moved: its offset to the pressed
-// window's old place, added to the new one (in that order, in single precision).
+// window's old place, added to the new one (in that order, in single precision). Places that
+// far apart overflow single precision on the way: the sum is then taken exactly and kept within
+// the finite range a loaded place may have, so no place turns infinite and saves as "inf".
 inline float FollowingPlace(float pressedNow, float otherBefore, float pressedBefore) {
-  return pressedNow + (otherBefore - pressedBefore);
+  const float place = pressedNow + (otherBefore - pressedBefore);
+  if (std::isfinite(place)) return place;
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  const double exact = static_cast<double>(pressedNow) +
+                       (static_cast<double>(otherBefore) - static_cast<double>(pressedBefore));
+  return static_cast<float>(std::clamp(exact, -kLargest, kLargest));
 }
 
 // The side of the picture a glyph is printed in: twice the text cell, but never more than the

@@ -32,8 +32,9 @@ using RegionHandle = std::uintptr_t;
 enum MouseButton : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 enum ModifierBit : int { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
 
-// Why the system asks a window to close.
-enum class UnloadReason { kSystemClose, kSessionEnd };
+// Why the system asks a window to close. kDisplayGone: the connection to the display broke, so
+// nothing the program asks of its windows reaches a screen any more, and nothing will come.
+enum class UnloadReason { kSystemClose, kSessionEnd, kDisplayGone };
 
 // Events a window reports back to the part of the clock that owns it, synchronously, on the
 // user-interface thread.
@@ -45,8 +46,9 @@ class WindowEvents {
     (void)button, (void)shift, (void)x, (void)y;
   }
   virtual void DblClick() {}
-  // The system asks the window to close (its close command, the end of the session). The clock
-  // runs its unload path; the backend destroys nothing by itself.
+  // The system asks the window to close (its close command, the end of the session), or tells
+  // the main window that the display is gone. The clock runs its unload path; the backend
+  // destroys nothing by itself.
   virtual void CloseRequested(UnloadReason reason) { (void)reason; }
   // A push button inside the window was pressed; buttons are numbered from 1 in the order they
   // were added.
@@ -267,7 +269,9 @@ class Toolkit {
   virtual bool MakeFolder(const std::string& path) = 0;
   // Holds the file for this program until it ends, so a second program on it can tell: false
   // when another running program holds it. A hold that cannot be made at all (no place for a
-  // lock) does not stand in the way: it is true then.
+  // lock) does not stand in the way: it is true then. The system lets go when the program ends,
+  // however it ends, so nothing a crashed holder left stops a start; links to one file share
+  // one hold.
   virtual bool HoldFileForThisProgram(const std::string& path) = 0;
   // A line for whoever started the program, where there is such a place (stderr on Linux).
   virtual void TellStarter(const std::string& line) = 0;

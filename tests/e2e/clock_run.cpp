@@ -24,6 +24,13 @@ bool Near(const Rect& geometry, const Point& place) {
          std::abs(geometry.y - place.y) <= kPositionTolerance;
 }
 
+std::string TextOf(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 }  // namespace
 
 ClockWindows MatchWindows(std::vector<TopLevel> windows, const Places& places) {
@@ -96,6 +103,8 @@ ClockRun::ClockRun(TestDesktop& desktop, Program program, const RunOptions& run_
   if (run_options.prepare_user) run_options.prepare_user(UserSettingsFile());
   SpawnOptions options;
   if (program == Program::kWindows) {
+    if (!run_options.environment.empty())
+      throw std::invalid_argument("the Windows program takes its environment from its prefix");
     options = wine_->Options({"wine", copy.filename().string()});
   } else {
     // English dialogs, as in the Wine prefix; X11 whatever session the tests were started from.
@@ -103,6 +112,8 @@ ClockRun::ClockRun(TestDesktop& desktop, Program program, const RunOptions& run_
     options.extra_env = {"DISPLAY=" + desktop_.display_name(), "QT_QPA_PLATFORM=xcb",
                          "LC_ALL=C.UTF-8",
                          "XDG_CONFIG_HOME=" + (folder_.path() / "config").string()};
+    options.extra_env.insert(options.extra_env.end(), run_options.environment.begin(),
+                             run_options.environment.end());
   }
   if (run_options.user) {
     if (program == Program::kWindows)
@@ -150,11 +161,10 @@ std::vector<TopLevel> ClockRun::ProgramWindows() const {
   return mine;
 }
 
-std::string ClockRun::Output() const {
-  std::ifstream in(folder_.path() / "program-output.txt");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+std::string ClockRun::Output() const { return TextOf(folder_.path() / "program-output.txt"); }
+
+std::string ClockRun::SecondStartOutput() const {
+  return TextOf(folder_.path() / "second-start-output.txt");
 }
 
 }  // namespace e2e

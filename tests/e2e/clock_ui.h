@@ -49,6 +49,12 @@ class InteractiveClockTest : public ClockTest {
              const Expected& expected = Expected{});
   void TearDown() override;
 
+  // The X server the clock runs on: the one every test shares, unless a test brings its own.
+  virtual TestDesktop& desktop() const { return SharedDesktop(); }
+  // Ends the server of a test's own desktop under the running clock, with `signal`; the test's
+  // input goes first, as nothing may be asked of a server that is gone.
+  void EndTheServer(int signal);
+
   ClockRun& run() { return *run_; }
   XInput& input() { return *input_; }
   const ClockIds& ids() const { return ids_; }

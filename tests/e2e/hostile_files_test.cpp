@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "clock_ui.h"
@@ -21,7 +23,18 @@ namespace {
 // Where the clock stops a window that a file sends too far, in pixels.
 constexpr int kFarthest = 30000;
 
-enum class Holder { kFile, kDirectory, kUnreadableFile, kReadOnlyFolder };
+enum class Holder {
+  kFile,
+  kDirectory,
+  kFifo,
+  kDanglingLink,
+  kLinkLoop,
+  kUnreadableFile,
+  kReadOnlyFolder
+};
+
+// Where a dangling Quorvel.ini link points, beside it.
+constexpr char kLinkedName[] = "Linked.ini";
 
 struct HostileCase {
   std::string name;
@@ -115,9 +128,42 @@ std::vector<HostileCase> HostileFiles() {
       DuplicateKeysAndSections(),
       File("NoSettingSection", "[Other]\r\nX0=3000\r\nY0=3000\r\nSize0=60\r\n", "[Other]"),
       Special("DirectoryNamedLikeTheFile", Holder::kDirectory),
+      Special("FifoNamedLikeTheFile", Holder::kFifo),
+      Special("DanglingLink", Holder::kDanglingLink),
+      Special("LinkLoop", Holder::kLinkLoop),
       Special("UnreadableFile", Holder::kUnreadableFile),
       ReadOnlyFolder(),
   };
+}
+
+// What the case puts in the file's place instead of a file; nothing when it has a file.
+std::function<void(const std::filesystem::path& app)> InTheFilesPlace(Holder holder) {
+  switch (holder) {
+    case Holder::kDirectory:
+      return [](const std::filesystem::path& app) {
+        std::filesystem::create_directory(app / "Quorvel.ini");
+        std::ofstream(app / "Quorvel.ini" / "inside.txt") << "not a settings file";
+      };
+    // A FIFO holds a read up until something writes into it, and takes what is written only
+    // while something reads: the clock must neither wait for it nor save into it.
+    case Holder::kFifo:
+      return [](const std::filesystem::path& app) {
+        if (::mkfifo((app / "Quorvel.ini").c_str(), 0644) != 0)
+          throw std::runtime_error("cannot make a FIFO");
+      };
+    case Holder::kDanglingLink:
+      return [](const std::filesystem::path& app) {
+        std::filesystem::create_symlink(kLinkedName, app / "Quorvel.ini");
+      };
+    case Holder::kLinkLoop:
+      return [](const std::filesystem::path& app) {
+        std::filesystem::create_symlink("Quorvel.ini", app / "Quorvel.ini");
+      };
+    case Holder::kFile:
+    case Holder::kUnreadableFile:
+    case Holder::kReadOnlyFolder: break;
+  }
+  return nullptr;
 }
 
 std::vector<std::string> Names(const std::filesystem::path& folder) {
@@ -137,13 +183,8 @@ class HostileFileTest : public EachProgramAndCase<InteractiveClockTest, HostileC
 
   RunOptions Options(const HostileCase& c) {
     RunOptions options;
-    if (c.holder == Holder::kDirectory) {
-      options.prepare = [](const std::filesystem::path& app) {
-        std::filesystem::create_directory(app / "Quorvel.ini");
-        std::ofstream(app / "Quorvel.ini" / "inside.txt") << "not a settings file";
-      };
-      return options;
-    }
+    options.prepare = InTheFilesPlace(c.holder);
+    if (options.prepare) return options;
     options.settings_file = c.bytes;
     if (c.holder == Holder::kReadOnlyFolder) {
       // Bound over itself read-only, the folder refuses even root.
@@ -194,6 +235,24 @@ TEST_P(HostileFileTest, ClockStartsShowsItsMenuAndEndsCleanly) {
       EXPECT_TRUE(std::filesystem::is_directory(file))
           << "the directory in the file's place is gone";
       EXPECT_EQ(Bytes(file / "inside.txt"), "not a settings file");
+      ExpectReadableSave(run().UserSettingsFile());
+      break;
+    case Holder::kFifo:
+      EXPECT_TRUE(std::filesystem::is_fifo(file)) << "the FIFO in the file's place is gone";
+      ExpectReadableSave(run().UserSettingsFile());
+      break;
+    // As the Windows profile functions do, the file a dangling link names is made, and the link
+    // stays.
+    case Holder::kDanglingLink:
+      EXPECT_TRUE(std::filesystem::is_symlink(file)) << "the link was replaced";
+      EXPECT_EQ(std::filesystem::read_symlink(file), kLinkedName);
+      ExpectReadableSave(run().AppFolder() / kLinkedName);
+      EXPECT_FALSE(std::filesystem::exists(run().UserSettingsFile()));
+      break;
+    // A loop of links names no file: nothing can be written there.
+    case Holder::kLinkLoop:
+      EXPECT_TRUE(std::filesystem::is_symlink(file)) << "the link was replaced";
+      EXPECT_EQ(std::filesystem::read_symlink(file), "Quorvel.ini");
       ExpectReadableSave(run().UserSettingsFile());
       break;
     case Holder::kReadOnlyFolder:

@@ -1,8 +1,12 @@
 // An exit from the menu that cannot save says so in a message box, and the clock ends once the
 // user has answered it.
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <stdexcept>
 #include <thread>
 
 #include "clock_ui.h"
@@ -12,20 +16,58 @@ namespace {
 
 const char kProgramTitle[] = "Quorvel";
 
-using SaveFailureTest = EachProgram<InteractiveClockTest>;
-INSTANTIATE_TEST_SUITE_P(On, SaveFailureTest, BothPrograms(), ProgramName);
+// What stands where the file beside the program would be, and where the user's would be, so
+// that neither place takes the file; and how the test sees that both are still there.
+struct InTheWay {
+  std::string name;
+  std::function<void(const std::filesystem::path& app)> beside;
+  std::function<void(const std::filesystem::path& user_file)> user;
+  std::function<bool(const std::filesystem::path& beside, const std::filesystem::path& user)>
+      stayed;
+};
+
+std::ostream& operator<<(std::ostream& out, const InTheWay& c) { return out << c.name; }
+
+void MakeFifo(const std::filesystem::path& path) {
+  if (::mkfifo(path.c_str(), 0644) != 0) throw std::runtime_error("cannot make " + path.string());
+}
+
+std::vector<InTheWay> Obstacles() {
+  return {
+      // A folder in the file's place, and a file where the user's settings folder would be.
+      {"FolderAndFile",
+       [](const std::filesystem::path& app) {
+         std::filesystem::create_directory(app / "Quorvel.ini");
+       },
+       [](const std::filesystem::path& user_file) {
+         std::filesystem::create_directories(user_file.parent_path().parent_path());
+         std::ofstream(user_file.parent_path()) << "not a folder";
+       },
+       [](const std::filesystem::path& beside, const std::filesystem::path& user) {
+         return std::filesystem::is_directory(beside) &&
+                std::filesystem::is_regular_file(user.parent_path());
+       }},
+      // A FIFO in both places: it would hold the start up, or take the save and lose it.
+      {"Fifos", [](const std::filesystem::path& app) { MakeFifo(app / "Quorvel.ini"); },
+       [](const std::filesystem::path& user_file) {
+         std::filesystem::create_directories(user_file.parent_path());
+         MakeFifo(user_file);
+       },
+       [](const std::filesystem::path& beside, const std::filesystem::path& user) {
+         return std::filesystem::is_fifo(beside) && std::filesystem::is_fifo(user);
+       }},
+  };
+}
+
+using SaveFailureTest = EachProgramAndCase<InteractiveClockTest, InTheWay>;
+INSTANTIATE_TEST_SUITE_P(On, SaveFailureTest,
+                         ::testing::Combine(BothPrograms(), ::testing::ValuesIn(Obstacles())),
+                         ProgramAndCaseName<InTheWay>);
 
 TEST_P(SaveFailureTest, TheMenusExitThatCannotSaveSaysSoBeforeItEnds) {
-  // Neither place takes the file: a folder stands where the file beside the program would be,
-  // and a file where the user's settings folder would be.
   RunOptions options;
-  options.prepare = [](const std::filesystem::path& app) {
-    std::filesystem::create_directory(app / "Quorvel.ini");
-  };
-  options.prepare_user = [](const std::filesystem::path& user_file) {
-    std::filesystem::create_directories(user_file.parent_path().parent_path());
-    std::ofstream(user_file.parent_path()) << "not a folder";
-  };
+  options.prepare = TestCase().beside;
+  options.prepare_user = TestCase().user;
   ASSERT_NO_FATAL_FAILURE(Start(options));
   const std::set<unsigned long> before = ExtraIds(Read());
 
@@ -41,7 +83,7 @@ TEST_P(SaveFailureTest, TheMenusExitThatCannotSaveSaysSoBeforeItEnds) {
   PointAtCaption(box);
   input().Tap(Key::kReturn);
   ASSERT_NO_THROW(WaitForEnd("the answer to the message box"));
-  EXPECT_TRUE(std::filesystem::is_directory(run().SettingsFile()));
+  EXPECT_TRUE(TestCase().stayed(run().SettingsFile(), run().UserSettingsFile()));
 }
 
 }  // namespace

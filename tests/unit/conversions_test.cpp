@@ -23,6 +23,7 @@ TEST(TextToInt32, WholeTextRoundedOrNothing) {
       {"0", 0},
       {"255", 255},
       {" 42 ", 42},
+      {"\t42\t", 42},
       {"+7", 7},
       {"-5", -5},
       {"12.5", 12},
@@ -62,9 +63,9 @@ TEST(LeadingNumber, NumberAtTheStartOrZero) {
   struct Case {
     const char* text;
     double value;
-  } cases[] = {{"12pt", 12}, {"  7.9", 7.9}, {"abc", 0},         {"", 0},
-               {"-5", -5},   {"8", 8},       {"100000", 100000}, {"1e39", 1e39},
-               {"NaN", 0},   {".5x", 0.5},   {"Infinity", 0}};
+  } cases[] = {{"12pt", 12},   {"  7.9", 7.9}, {"\t7.9", 7.9}, {"abc", 0},
+               {"", 0},        {"-5", -5},     {"8", 8},       {"100000", 100000},
+               {"1e39", 1e39}, {"NaN", 0},     {".5x", 0.5},   {"Infinity", 0}};
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << c.text;
 }
 
@@ -95,6 +96,7 @@ TEST(FlagsAndIntegersToText, StoredForms) {
 TEST(UpperCaseEquals, WholeTextInAnyLetterCase) {
   EXPECT_TRUE(UpperCaseEquals("false", "FALSE"));
   EXPECT_TRUE(UpperCaseEquals("FaLsE", "FALSE"));
+  EXPECT_TRUE(UpperCaseEquals("azAZ", "AZAZ"));
   EXPECT_FALSE(UpperCaseEquals(" false", "FALSE"));
   EXPECT_FALSE(UpperCaseEquals("falsey", "FALSE"));
   EXPECT_FALSE(UpperCaseEquals("0", "FALSE"));

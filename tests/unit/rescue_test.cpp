@@ -29,6 +29,7 @@ TEST(AnyPartOnScreen, ASharedAreaCountsAnEdgeDoesNot) {
       {"beyond the bottom", {100, 11520, 200, 11600}, false},
       {"far above", {100, -1e30f, 200, -1e29f}, false},
       {"without area, inside", {100, 100, 100, 200}, false},
+      {"without height, inside", {100, 100, 200, 100}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(AnyPartOnScreen({c.part}, {kScreen}), c.onScreen) << c.name;
 }
@@ -47,6 +48,11 @@ TEST(Bounds, HoldsEveryPartWithArea) {
   EXPECT_EQ(b.right, 30);
   EXPECT_EQ(b.bottom, 90);
   EXPECT_TRUE(Bounds({{0, 0, 0, 100}}).Empty());
+  const TwipsRect first = Bounds({{-10, -20, 100, 200}, {0, 0, 50, 60}});
+  EXPECT_EQ(first.left, -10);
+  EXPECT_EQ(first.top, -20);
+  EXPECT_EQ(first.right, 100);
+  EXPECT_EQ(first.bottom, 200) << "a later part inside the first one moves no edge";
 }
 
 TEST(RescueOffset, PutsTheAnchorHomeAndTheBoundsOnTheScreenOnlyWhereNothingShowsThen) {
@@ -97,6 +103,12 @@ class RescueTest : public ClockTest {
     }
     toolkit.SetStored("XB", std::to_string(origin + kDefaultBackground.xOffset + dx));
     toolkit.SetStored("YB", std::to_string(kDefaultBackground.y + dy));
+  }
+  // The menu's reset, confirmed.
+  void Reset() {
+    toolkit.messageAnswers.push_back(MessageAnswer::kYes);
+    toolkit.menuChoices.push_back(kResetItem);
+    CharacterOnScreen(0).events().MouseDown(kRightButton, 0, 0, 0);
   }
   // The backend reports screen changes to the hidden host window.
   headless::HeadlessWindow& HostOnScreen() {
@@ -269,6 +281,30 @@ TEST_F(RescueTest, AScreenThatShrankBringsTheClockBackAndTheExitSavesIt) {
   EXPECT_EQ(PlacesRelativeToTheSquare(*clock), before);
   EXPECT_THROW(ExitClock(*clock), headless::ProgramEnded);
   EXPECT_EQ(toolkit.StoredSettings()["XB"], "8540");
+}
+
+// The reset lays the clock out from the primary screen as it is now, not as it was at the start.
+TEST_F(RescueTest, AResetAfterTheScreenShrankLaysTheClockOutOnTheScreenAsItIsNow) {
+  toolkit.screenWidthPixels = 1920;
+  Start();
+  toolkit.screenWidthPixels = 1024;
+  toolkit.screens = {{0, 0, 1024, 768}};
+  HostOnScreen().events().ScreensChanged();
+  Reset();
+  ExpectDefaultPlaces();
+  EXPECT_FLOAT_EQ(SquareOnScreen().Left(), 14300);
+}
+
+// A primary screen that does not start at the desktop's origin: the default layout, which counts
+// from there, would show nowhere, so the reset brings it onto the primary screen.
+TEST_F(RescueTest, AResetWhoseLayoutNoScreenShowsBringsItBack) {
+  toolkit.screens = {{1024, 0, 2048, 768}};
+  Start();
+  Reset();
+  const float home = 1024 * 15 + LayoutOrigin(1024 * 15) + kDefaultBackground.xOffset;
+  EXPECT_FLOAT_EQ(SquareOnScreen().Left(), home);
+  EXPECT_FLOAT_EQ(CharacterOnScreen(0).Left() - SquareOnScreen().Left(),
+                  kDefaultCharacters[0].xOffset - kDefaultBackground.xOffset);
 }
 
 TEST_F(RescueTest, AScreenThatStillShowsTheClockChangesNothing) {

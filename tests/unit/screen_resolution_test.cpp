@@ -19,12 +19,14 @@ class ScreenResolutionTest : public ClockTest {
     toolkit.otherScreenScales = {{10, 10}};
   }
 
-  // Character i at `left(i)`, all and the square 1000 twips from the top.
+  // Character i at `left(i)`, all and the square 1000 twips from the top. Each character has a
+  // size of its own, so no two share a glyph and every drawing shows as a print.
   template <typename Left>
   void StoreLayout(Left left) {
     for (int i = 0; i < kCharacterCount; ++i) {
       toolkit.SetStored("X" + std::to_string(i), std::to_string(left(i)));
       toolkit.SetStored("Y" + std::to_string(i), "1000");
+      toolkit.SetStored("Size" + std::to_string(i), std::to_string(20 + i));
     }
     toolkit.SetStored("XB", std::to_string(left(0)));
     toolkit.SetStored("YB", "1000");

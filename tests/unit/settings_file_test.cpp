@@ -1,5 +1,6 @@
+// One key of the settings file read and written through the toolkit: section "Setting" of the
+// file beside the program, a value cut to what the clock reads.
 #include "clock/settings_file.h"
-#include "core/settings_schema.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +8,6 @@
 
 namespace quorvel {
 namespace {
-
-TEST(SettingsFilePath, OneSeparatorBetweenFolderAndName) {
-  EXPECT_EQ(SettingsFilePath("C:\\", '\\'), "C:\\Quorvel.ini");
-  EXPECT_EQ(SettingsFilePath("C:\\Tools\\Clock", '\\'), "C:\\Tools\\Clock\\Quorvel.ini");
-  EXPECT_EQ(SettingsFilePath("/opt/quorvel", '/'), "/opt/quorvel/Quorvel.ini");
-  EXPECT_EQ(SettingsFilePath("/", '/'), "/Quorvel.ini");
-}
 
 TEST(ReadSetting, ReadsTheFileBesideTheProgram) {
   headless::HeadlessToolkit toolkit;

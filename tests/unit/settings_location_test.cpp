@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "clock/exit.h"
+#include "clock/settings_file.h"
 #include "clock/settings_location.h"
 #include "core/settings_schema.h"
 #include "unit/clock_fixture.h"
@@ -116,6 +117,19 @@ TEST_F(SettingsPlaceTest, AFailedSaveFromTheMenuSaysSoAndNamesTheFile) {
   EXPECT_EQ(toolkit.journal.back(), "drag=0") << "the exit goes on after the message";
 }
 
+// The profile functions refuse a value with a line break, which would add lines and sections of
+// its own to the file: the rest is saved, and the save counts as failed.
+TEST_F(SettingsPlaceTest, AValueTheFileCannotHoldFailsTheSaveAndSaysSo) {
+  Start();
+  Character(0).style.face = "Arial\r\n[Other]\r\nX0=1";
+  ExitFromMenu();
+  EXPECT_EQ(toolkit.messages,
+            std::vector<std::string>{"設定を保存できませんでした。\n" + std::string(kUser)});
+  const auto& saved = toolkit.files[kUser][kSettingsSection];
+  EXPECT_EQ(saved.size(), 83u);
+  EXPECT_EQ(saved.count("Name0"), 0u);
+}
+
 TEST_F(SettingsPlaceTest, AFailedSaveAtTheSessionsEndWaitsForNobody) {
   toolkit.unwritable.insert(kUser);
   Start();
@@ -141,6 +155,17 @@ TEST(OneClockPerFile, ASecondClockOnTheSameFileEndsBeforeAnyWindow) {
   EXPECT_TRUE(toolkit.windows.empty());
   EXPECT_TRUE(toolkit.dragFullWindowsSets.empty()) << "the first clock's drag setting stays";
   EXPECT_TRUE(toolkit.profileWrites.empty());
+}
+
+TEST(OneClockPerFile, ASecondClockTellsItsStarterInOneLineWhichFileIsTaken) {
+  headless::HeadlessToolkit toolkit;
+  toolkit.heldElsewhere.insert(kBeside);
+  Clock clock(toolkit);
+  EXPECT_THROW(clock.Start(), headless::ProgramEnded);
+  EXPECT_EQ(toolkit.starterLines, std::vector<std::string>{ClockAlreadyRunsLine(kBeside)});
+  EXPECT_NE(ClockAlreadyRunsLine(kBeside).find(kBeside), std::string::npos);
+  EXPECT_EQ(ClockAlreadyRunsLine(kBeside).find('\n'), std::string::npos);
+  EXPECT_TRUE(toolkit.messages.empty()) << "nobody is asked to answer";
 }
 
 TEST(OneClockPerFile, TheClockHoldsTheFileItSavesTo) {

@@ -3,10 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace quorvel {
 namespace {
+
+TEST(SettingsFilePath, OneSeparatorBetweenFolderAndName) {
+  EXPECT_EQ(SettingsFilePath("C:\\", '\\'), "C:\\Quorvel.ini");
+  EXPECT_EQ(SettingsFilePath("C:\\Tools\\Clock", '\\'), "C:\\Tools\\Clock\\Quorvel.ini");
+  EXPECT_EQ(SettingsFilePath("/opt/quorvel", '/'), "/opt/quorvel/Quorvel.ini");
+  EXPECT_EQ(SettingsFilePath("/", '/'), "/Quorvel.ini");
+}
 
 TEST(SettingsSchema, TheExitWritesTheSquaresFourKeysThenTenPerCharacter) {
   const std::vector<std::string> keys = AllSettingKeys();
@@ -16,6 +24,14 @@ TEST(SettingsSchema, TheExitWritesTheSquaresFourKeysThenTenPerCharacter) {
                                       "Size0", "Bold0", "Italic0", "Strikethrough0", "Underline0",
                                       "Color0", "Display0"}));
   EXPECT_EQ(keys.back(), "Display7");
+}
+
+// The stored texts a load reads; every other key is missing.
+StoredText FileOf(const std::map<std::string, std::string>& keys) {
+  return [keys](const std::string& key) {
+    const auto found = keys.find(key);
+    return found == keys.end() ? std::string() : found->second;
+  };
 }
 
 TEST(SettingsSchema, SavedValuesAreStoredAsTextThatLoadsBackTheSame) {
@@ -36,10 +52,7 @@ TEST(SettingsSchema, SavedValuesAreStoredAsTextThatLoadsBackTheSame) {
                                   {"Color5", "658188"},
                                   {"Display5", "FALSE"}}));
   const std::map<std::string, std::string> file(stored.begin(), stored.end());
-  const CharacterSettings loaded = LoadCharacterSettings(5, 14060, [&](const std::string& key) {
-    const auto found = file.find(key);
-    return found == file.end() ? std::string() : found->second;
-  });
+  const CharacterSettings loaded = LoadCharacterSettings(5, 14060, FileOf(file));
   EXPECT_EQ(loaded.left, character.left);
   EXPECT_EQ(loaded.top, character.top);
   EXPECT_EQ(loaded.style, character.style);
@@ -50,6 +63,68 @@ TEST(SettingsSchema, SavedValuesAreStoredAsTextThatLoadsBackTheSame) {
   EXPECT_EQ(
       squareStored,
       (StoredValues{{"XB", "-1e+30"}, {"YB", "0.5"}, {"ColorB", "0"}, {"DisplayB", "FALSE"}}));
+}
+
+// Each value unlike the default it would fall back to, so that a rule that ignored the stored
+// text would show; the range ends of each number among them.
+TEST(SettingsSchema, EachKeyLoadsAStoredValueUnlikeItsDefault) {
+  struct Case {
+    std::map<std::string, std::string> stored;
+    std::function<void(CharacterSettings&)> change;  // to the defaults of character 0
+  } cases[] = {
+      {{{"X0", "-1.5"}, {"Y0", "2.25"}},
+       [](CharacterSettings& s) {
+         s.left = -1.5f;
+         s.top = 2.25f;
+       }},
+      {{{"Name0", "Arial"}}, [](CharacterSettings& s) { s.style.face = "Arial"; }},
+      {{{"Size0", "8"}}, [](CharacterSettings& s) { s.style.size = 8; }},
+      {{{"Size0", "7.99"}}, [](CharacterSettings&) {}},
+      {{{"Bold0", "fAlSe"}}, [](CharacterSettings& s) { s.style.bold = false; }},
+      {{{"Italic0", "tRuE"}}, [](CharacterSettings& s) { s.style.italic = true; }},
+      {{{"Strikethrough0", "TRUE"}}, [](CharacterSettings& s) { s.style.strikeout = true; }},
+      {{{"Underline0", "true"}}, [](CharacterSettings& s) { s.style.underline = true; }},
+      {{{"Color0", "16777215"}}, [](CharacterSettings& s) { s.style.colour = 0xFFFFFF; }},
+      {{{"Color0", "0"}}, [](CharacterSettings& s) { s.style.colour = 0; }},
+      {{{"Color0", "16777216"}}, [](CharacterSettings&) {}},
+      {{{"Display0", "false"}}, [](CharacterSettings& s) { s.shown = false; }},
+  };
+  ASSERT_EQ(DefaultCharacterSettings(0, 14060).style.colour, 255) << "unlike every colour stored";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.begin()->first + "=" + c.stored.begin()->second);
+    CharacterSettings expected = DefaultCharacterSettings(0, 14060);
+    c.change(expected);
+    const CharacterSettings loaded = LoadCharacterSettings(0, 14060, FileOf(c.stored));
+    EXPECT_EQ(loaded.left, expected.left);
+    EXPECT_EQ(loaded.top, expected.top);
+    EXPECT_EQ(loaded.style, expected.style);
+    EXPECT_EQ(loaded.shown, expected.shown);
+  }
+}
+
+TEST(SettingsSchema, EachKeyOfTheSquareLoadsOnItsOwn) {
+  struct Case {
+    std::map<std::string, std::string> stored;
+    std::function<void(BackgroundSettings&)> change;  // to the square's defaults
+  } cases[] = {
+      {{{"XB", "-7.5"}}, [](BackgroundSettings& s) { s.left = -7.5f; }},
+      {{{"YB", "0.25"}}, [](BackgroundSettings& s) { s.top = 0.25f; }},
+      {{{"ColorB", "16777215"}}, [](BackgroundSettings& s) { s.colour = 0xFFFFFF; }},
+      {{{"ColorB", "0"}}, [](BackgroundSettings& s) { s.colour = 0; }},
+      {{{"ColorB", "-1"}}, [](BackgroundSettings&) {}},
+      {{{"DisplayB", "FALSE"}}, [](BackgroundSettings& s) { s.shown = false; }},
+  };
+  ASSERT_EQ(DefaultBackgroundSettings(14060).colour, 8421504) << "unlike every colour stored";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.begin()->first + "=" + c.stored.begin()->second);
+    BackgroundSettings expected = DefaultBackgroundSettings(14060);
+    c.change(expected);
+    const BackgroundSettings loaded = LoadBackgroundSettings(14060, FileOf(c.stored));
+    EXPECT_EQ(loaded.left, expected.left);
+    EXPECT_EQ(loaded.top, expected.top);
+    EXPECT_EQ(loaded.colour, expected.colour);
+    EXPECT_EQ(loaded.shown, expected.shown);
+  }
 }
 
 }  // namespace

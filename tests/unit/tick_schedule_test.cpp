@@ -42,5 +42,12 @@ TEST(NextTickDue, AnIntervalThatDoesNotDivideASecondIsNeverSkipped) {
   EXPECT_EQ(NextTickDue(1250, 300, false), 1500);
 }
 
+TEST(NextTickDue, AnIntervalBelowOneMillisecondCountsAsOne) {
+  for (const int interval : {0, -200}) {
+    EXPECT_EQ(NextTickDue(1000, interval, true), 1001) << interval;
+    EXPECT_EQ(NextTickDue(1000, interval, false), 2000) << interval;
+  }
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -17,7 +17,7 @@ TEST(FormatTimeCharacters, OneCharacterSeparatorMayBeMultiByte) {
 }
 
 TEST(FormatTimeCharacters, SeparatorOfOtherLengthKeepsPositionsWithColon) {
-  for (const char* separator : {"", " h ", "::"}) {
+  for (const char* separator : {"", " h ", "::", "\x80"}) {
     TimeCharacters text = FormatTimeCharacters({12, 34, 56}, separator);
     EXPECT_EQ(text, (TimeCharacters{"1", "2", ":", "3", "4", ":", "5", "6"})) << separator;
   }

@@ -2,6 +2,8 @@
 // as the contract's HoldProfileWrites asks.
 #include "platform/headless/headless_toolkit.h"
 
+#include "platform/profile_line.h"
+
 namespace quorvel::headless {
 
 HeadlessToolkit::Section& HeadlessToolkit::StoredSettings() {
@@ -38,7 +40,9 @@ std::string HeadlessToolkit::ReadProfileText(const std::string& section, const s
 bool HeadlessToolkit::WriteProfileText(const std::string& section, const std::string& key,
                                        const std::string& value, const std::string& path) {
   profileWrites.push_back(key + "=" + value);
-  if (unwritable.count(path)) {
+  // Both backends refuse a text that would break its line, as they refuse an unwritable file.
+  if (unwritable.count(path) || !FitsOnOneProfileLine(section) || !FitsOnOneProfileLine(key) ||
+      !FitsOnOneProfileLine(value)) {
     if (held_) heldWriteFailed_ = true;
     return false;
   }

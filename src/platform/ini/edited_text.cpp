@@ -98,7 +98,8 @@ std::string StandIn(bool sectionLine, char marker, std::size_t number) {
 
 }  // namespace
 
-EditedText::EditedText(std::string_view base, const std::vector<KeyWrite>& writes) {
+EditedText::EditedText(std::string_view base, const std::vector<KeyWrite>& writes,
+                       std::string_view lineEndingWhereNone) {
   const std::optional<char> marker = UnusedByte(base);
   const std::vector<Kept> kept =
       WholeLineWrites(writes) && marker ? LinesTheWritesNeed(base, writes) : std::vector<Kept>();
@@ -106,7 +107,7 @@ EditedText::EditedText(std::string_view base, const std::vector<KeyWrite>& write
     // Nothing to leave out, or writes that could change the lines around them: the whole text.
     edited_.assign(base);
     for (const KeyWrite& write : writes)
-      edited_ = WithValue(edited_, write.section, write.key, write.value);
+      edited_ = WithValue(edited_, write.section, write.key, write.value, lineEndingWhereNone);
     unchanged_ = edited_ == base;
     pieces_.push_back(edited_);
     return;
@@ -128,7 +129,7 @@ EditedText::EditedText(std::string_view base, const std::vector<KeyWrite>& write
 
   edited_ = shortened;
   for (const KeyWrite& write : writes)
-    edited_ = WithValue(edited_, write.section, write.key, write.value);
+    edited_ = WithValue(edited_, write.section, write.key, write.value, lineEndingWhereNone);
   unchanged_ = edited_ == shortened;
 
   // Every stand-in is still a line of its own, in order: the writes change other lines only.

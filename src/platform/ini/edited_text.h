@@ -17,8 +17,10 @@ struct KeyWrite {
 
 class EditedText {
  public:
-  // The base must outlive this.
-  EditedText(std::string_view base, const std::vector<KeyWrite>& writes);
+  // The base must outlive this. New lines of a base that has none take the line ending given,
+  // as WithValue's do.
+  EditedText(std::string_view base, const std::vector<KeyWrite>& writes,
+             std::string_view lineEndingWhereNone = "\n");
   EditedText(const EditedText&) = delete;
   EditedText& operator=(const EditedText&) = delete;
 

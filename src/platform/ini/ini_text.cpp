@@ -35,12 +35,11 @@ std::string_view Unquoted(std::string_view value) {
   return value;
 }
 
-// The first line ending of the file decides; a file without one gets LF.
-std::string_view LineEnding(std::string_view content) {
+// The first line ending of the file decides; a file without one gets the one given.
+std::string_view LineEnding(std::string_view content, std::string_view none) {
   const std::size_t newline = content.find('\n');
-  if (newline != std::string_view::npos && newline > 0 && content[newline - 1] == '\r')
-    return "\r\n";
-  return "\n";
+  if (newline == std::string_view::npos) return none;
+  return newline > 0 && content[newline - 1] == '\r' ? "\r\n" : "\n";
 }
 
 // What ends the text's last line: nothing when it has a line ending, "\n" after a bare CR (so
@@ -138,8 +137,8 @@ std::optional<std::string> FindValue(std::string_view content, std::string_view 
 }
 
 std::string WithValue(std::string_view content, std::string_view section, std::string_view key,
-                      std::string_view value) {
-  const std::string_view eol = LineEnding(content);
+                      std::string_view value, std::string_view lineEndingWhereNone) {
+  const std::string_view eol = LineEnding(content, lineEndingWhereNone);
   std::optional<Line> insertAfter;  // the last key (or the header) of the first section
   Lines lines(content, section);
   while (lines.Next()) {

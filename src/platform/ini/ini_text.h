@@ -18,9 +18,10 @@ std::optional<std::string> FindValue(std::string_view content, std::string_view 
 
 // The content with the key set to the value: the first matching key's line rewritten in place,
 // else a new line after the last key of the first matching section, else a new section at the
-// end. Every other byte stays; new lines take the file's own line ending.
+// end. Every other byte stays; new lines take the file's own line ending, or the one given
+// where it has none yet.
 std::string WithValue(std::string_view content, std::string_view section, std::string_view key,
-                      std::string_view value);
+                      std::string_view value, std::string_view lineEndingWhereNone = "\n");
 
 // One line of the content as FindValue and WithValue see it, for code that goes through a whole
 // file once rather than once per key.

@@ -41,7 +41,7 @@ std::optional<std::string> ParsedFiles::Find(const std::string& path, std::strin
     }
   }
 
-  std::optional<FileText> read = reader_(path);
+  std::optional<IdentifiedText> read = reader_(path);
   if (!read) {
     files_.erase(path);
     return std::nullopt;

@@ -28,12 +28,12 @@ struct FileIdentity {
 };
 FileIdentity IdentityOf(const struct stat& info);
 
-struct FileText {
+struct IdentifiedText {
   std::string text;
   FileIdentity identity;  // of the file the text was read from
 };
 // The text of the regular file at the path, or nothing when there is none that can be read.
-using FileReader = std::function<std::optional<FileText>(const std::string& path)>;
+using FileReader = std::function<std::optional<IdentifiedText>(const std::string& path)>;
 
 class ParsedFiles {
  public:

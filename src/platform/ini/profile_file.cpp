@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -14,8 +12,10 @@
 
 #include "platform/ini/edited_text.h"
 #include "platform/ini/ini_text.h"
+#include "platform/ini/link_target.h"
 #include "platform/ini/temporary_file.h"
 #include "platform/ini/utf8_cut.h"
+#include "platform/profile_line.h"
 
 namespace quorvel::ini {
 namespace {
@@ -36,24 +36,31 @@ class Descriptor {
 
 struct FileContent {
   enum Status { kRead, kMissing, kFailed } status = kFailed;
-  std::string text;
+  FileText file;
   mode_t mode = 0;
+  FileOwner owner;
   FileIdentity identity;
 };
 
+// Only a regular file is read: a FIFO, a device or a socket could hold an open or a read up for
+// good. Such a file is refused before it is opened, and the open does not wait should one take
+// the file's place in between.
 FileContent ReadFile(const std::string& path) {
   FileContent file;
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) {
-    file.status = errno == ENOENT ? FileContent::kMissing : FileContent::kFailed;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT) file.status = FileContent::kMissing;
     return file;
   }
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return file;
+  if (!S_ISREG(info.st_mode)) return file;
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return file;
   file.mode = info.st_mode & 07777;
+  file.owner = {info.st_uid, info.st_gid};
   file.identity = IdentityOf(info);
+  std::string bytes;
   // Room for the whole file at once: growing step by step would need twice its size.
-  file.text.reserve(static_cast<std::size_t>(info.st_size));
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
@@ -62,8 +69,9 @@ FileContent ReadFile(const std::string& path) {
       if (errno == EINTR) continue;
       return file;
     }
-    file.text.append(buffer, static_cast<std::size_t>(got));
+    bytes.append(buffer, static_cast<std::size_t>(got));
   }
+  file.file = DecodeFile(std::move(bytes));
   file.status = FileContent::kRead;
   return file;
 }
@@ -80,29 +88,40 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
-// A link to the settings file stays a link: the file it names is the one replaced.
-std::string ResolvedTarget(const std::string& path) {
-  char resolved[PATH_MAX];
-  return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+// Root may give the new file the old one's owner and group; another user at least a group of
+// its own. Where neither may be given, the new file is this program's, like any file it makes.
+bool KeepOwner(int fd, const FileOwner& owner) {
+  return ::fchown(fd, owner.user, owner.group) == 0 ||
+         ::fchown(fd, static_cast<uid_t>(-1), owner.group) == 0;
 }
 
 // Writes a new file beside the old one and renames it over the old: a crash, a full disk or a
 // kill at any point leaves one whole file, never a torn one. A kill before the rename leaves
 // the new file behind too: the next save removes it.
-bool ReplaceFile(const std::string& path, const std::vector<std::string_view>& text, mode_t mode) {
+bool ReplaceFile(const std::string& path, const std::vector<std::string_view>& text, mode_t mode,
+                 const std::optional<FileOwner>& owner) {
   RemoveLeftTemporaries(path);
   TemporaryFile temporary(path);
-  if (temporary.fd() < 0 || ::fchmod(temporary.fd(), mode) != 0) return false;
+  if (temporary.fd() < 0) return false;
+  // An owner this program may not give loses no save. The mode comes after, as a change of
+  // owner may take bits of it away.
+  if (owner) KeepOwner(temporary.fd(), *owner);
+  if (::fchmod(temporary.fd(), mode) != 0) return false;
   for (const std::string_view piece : text) {
     if (!WriteAll(temporary.fd(), piece)) return false;
   }
   return ::fsync(temporary.fd()) == 0 && temporary.RenameOver(path);
 }
 
-std::optional<FileText> ReadableText(const std::string& path) {
+std::optional<IdentifiedText> ReadableText(const std::string& path) {
   FileContent file = ReadFile(path);
   if (file.status != FileContent::kRead) return std::nullopt;
-  return FileText{std::move(file.text), file.identity};
+  return IdentifiedText{std::move(file.file.text), file.identity};
+}
+
+// A UTF-16 file comes from Windows: until it has lines, it gets the Windows line ending.
+std::string_view LineEndingWhereNone(FileEncoding encoding) {
+  return encoding == FileEncoding::kBytes ? "\n" : "\r\n";
 }
 
 // A new file gets the usual permissions, not the private ones of a temporary file.
@@ -127,9 +146,13 @@ std::string ProfileFiles::Read(const std::string& section, const std::string& ke
   if (capacity == 0) return {};
   std::optional<std::string> value;
   // Only held writes need the link resolved; start-up reads many keys with none held.
-  const auto held = pending_.empty() ? pending_.end() : pending_.find(ResolvedTarget(path));
+  const auto held =
+      pending_.empty() ? pending_.end() : pending_.find(LinkTarget(path).value_or(path));
   if (held != pending_.end()) {
-    value = FindValue(EditedText(held->second.before, held->second.writes).Joined(), section, key);
+    const Pending& pending = held->second;
+    value = FindValue(
+        EditedText(pending.before, pending.writes, LineEndingWhereNone(pending.encoding)).Joined(),
+        section, key);
   } else {
     value = parsed_.Find(path, section, key);
   }
@@ -141,19 +164,23 @@ std::string ProfileFiles::Read(const std::string& section, const std::string& ke
 
 bool ProfileFiles::Write(const std::string& section, const std::string& key,
                          const std::string& value, const std::string& path) {
-  const std::string target = ResolvedTarget(path);
-  auto held = pending_.find(target);
+  // A line break or a NUL would end the text early and begin lines of its own in the file.
+  if (!FitsOnOneProfileLine(section) || !FitsOnOneProfileLine(key) || !FitsOnOneProfileLine(value))
+    return false;
+  const std::optional<std::string> target = LinkTarget(path);
+  if (!target) return false;
+  auto held = pending_.find(*target);
   if (held == pending_.end()) {
     // Reads go by the held text from here on; the parsed copy would only take memory.
     parsed_.Forget();
-    FileContent file = ReadFile(target);
+    FileContent file = ReadFile(*target);
     if (file.status == FileContent::kFailed) return false;
-    const bool exists = file.status == FileContent::kRead;
-    held =
-        pending_
-            .emplace(target,
-                     Pending{std::move(file.text), {}, exists, exists ? file.mode : NewFileMode()})
-            .first;
+    Pending pending{std::move(file.file.text), {}, file.file.encoding, NewFileMode(), {}};
+    if (file.status == FileContent::kRead) {
+      pending.mode = file.mode;
+      pending.owner = file.owner;
+    }
+    held = pending_.emplace(*target, std::move(pending)).first;
   }
   held->second.writes.push_back({section, key, value});
   return held_ || Release();
@@ -162,10 +189,18 @@ bool ProfileFiles::Write(const std::string& section, const std::string& key,
 bool ProfileFiles::Release() {
   bool all = true;
   for (const auto& [target, pending] : pending_) {
-    const EditedText edited(pending.before, pending.writes);
+    const EditedText edited(pending.before, pending.writes, LineEndingWhereNone(pending.encoding));
     // Nothing changes: the file is left alone, its time stamp too.
-    if (pending.existed && edited.Unchanged()) continue;
-    if (!ReplaceFile(target, edited.Pieces(), pending.mode)) all = false;
+    const bool existed = pending.owner.has_value();
+    if (existed && edited.Unchanged()) continue;
+    // Bytes go out in the pieces the edit left them in; UTF-16 is encoded as a whole.
+    std::vector<std::string_view> text = edited.Pieces();
+    std::string encoded;
+    if (pending.encoding != FileEncoding::kBytes) {
+      encoded = EncodeFile({pending.encoding, edited.Joined()});
+      text = {encoded};
+    }
+    if (!ReplaceFile(target, text, pending.mode, pending.owner)) all = false;
     parsed_.Forget();
   }
   pending_.clear();

@@ -4,23 +4,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 
+#include "platform/ini/link_target.h"
+#include "platform/posix/paths.h"
 #include "platform/qt/toolkit.h"
 
 namespace quorvel::qt {
-namespace {
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-}  // namespace
 
 void QtToolkit::HoldProfileWrites() {
   heldWriteFailed_ = false;
@@ -47,20 +40,23 @@ bool QtToolkit::FileExists(const std::string& path) const {
 }
 
 bool QtToolkit::ProfileWritable(const std::string& path) const {
-  // The INI code reads the file a link points to and replaces it by a new file renamed over it,
-  // so that file must be readable and its folder writable; something else in its place stays.
-  char resolved[PATH_MAX];
-  const bool exists = ::realpath(path.c_str(), resolved) != nullptr;
-  const std::string target = exists ? std::string(resolved) : path;
-  if (exists && (!FileExists(target) || ::access(target.c_str(), R_OK) != 0)) return false;
-  return ::access(FolderOf(target).c_str(), W_OK) == 0;
+  // The INI code reads the file a link leads to (a dangling link's is made) and replaces it by
+  // a new file renamed over it, so that file must be readable and its folder writable;
+  // something else in its place stays, and a loop of links leads to no file at all.
+  const std::optional<std::string> target = ini::LinkTarget(path);
+  if (!target) return false;
+  struct stat info {};
+  if (::stat(target->c_str(), &info) == 0 &&
+      (!S_ISREG(info.st_mode) || ::access(target->c_str(), R_OK) != 0))
+    return false;
+  return ::access(posix::FolderOf(*target).c_str(), W_OK) == 0;
 }
 
 bool QtToolkit::MakeFolder(const std::string& path) {
   if (path.empty()) return false;
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
-  const std::string parent = FolderOf(path);
+  const std::string parent = posix::FolderOf(path);
   if (parent != path && !MakeFolder(parent)) return false;
   // Settings are the user's own: the folder is private, as XDG asks for new ones.
   return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
@@ -69,15 +65,7 @@ bool QtToolkit::MakeFolder(const std::string& path) {
 void QtToolkit::TellStarter(const std::string& line) { std::cerr << line << std::endl; }
 
 bool QtToolkit::HoldFileForThisProgram(const std::string& path) {
-  auto lock = std::make_unique<QLockFile>(QString::fromStdString(path + ".lock"));
-  // A lock is stale only when its holder is gone (QLockFile looks whether that process still
-  // runs), never because it is old: a clock runs for days.
-  lock->setStaleLockTime(0);
-  if (lock->tryLock(0)) {
-    fileHold_ = std::move(lock);
-    return true;
-  }
-  return lock->error() != QLockFile::LockFailedError;
+  return fileHold_.Take(path) != posix::FileLock::Outcome::kHeldElsewhere;
 }
 
 }  // namespace quorvel::qt

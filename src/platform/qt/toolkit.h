@@ -4,14 +4,13 @@
 // managed windows), the timer, the picture box on a QImage, the context menu, message boxes, a
 // font dialog with colour and a colour dialog with custom colours, the about window's controls,
 // the profile functions on our own INI code (UTF-8, replaced atomically, held writes put in
-// place together), the XDG settings folder and a lock beside the settings file (QLockFile), the
-// local time and the locale's time separator, and the end of the program on SIGTERM, SIGINT,
-// SIGHUP or the end of the desktop session.
+// place together), the XDG settings folder and a kernel lock beside the settings file
+// (posix/file_lock.h), the local time and the locale's time separator, and the end of the program
+// on SIGTERM, SIGINT, SIGHUP, the end of the desktop session or the loss of the X connection.
 // Leaves out: the system "show window contents while dragging" setting (Linux has none: it reads
 // as none and setting it does nothing).
 #pragma once
 
-#include <QLockFile>
 #include <QPointer>
 #include <memory>
 
@@ -19,7 +18,9 @@
 #include "platform/event_looks.h"
 #include "platform/ini/profile_file.h"
 #include "platform/platform.h"
+#include "platform/posix/file_lock.h"
 #include "platform/qt/above_clock.h"
+#include "platform/qt/display_loss.h"
 #include "platform/qt/regions.h"
 #include "platform/qt/session_end.h"
 #include "platform/qt/units.h"
@@ -77,6 +78,8 @@ class QtToolkit : public Toolkit {
   // The end of the session reaches the clock the way the system tells a Windows program: as a
   // close request on its hidden main window.
   void EndSession();
+  // The X connection broke: the clock is told before Qt ends the program.
+  void DisplayGone();
 
   Metrics metrics_;
   // One resolution for every screen: an X server has one for all of them.
@@ -88,9 +91,11 @@ class QtToolkit : public Toolkit {
   // The characters and the square, which every dialog stands above.
   ClockWidgets clockWidgets_;
   SessionEnd sessionEnd_;
+  DisplayLoss displayLoss_;
+  bool displayGone_ = false;  // the end is then a failure, as Qt's own would have been
   ini::ProfileFiles profile_;
   bool heldWriteFailed_ = false;
-  std::unique_ptr<QLockFile> fileHold_;  // let go in EndProgram, which runs no destructor
+  posix::FileLock fileHold_;  // let go in EndProgram, which runs no destructor
 };
 
 }  // namespace quorvel::qt

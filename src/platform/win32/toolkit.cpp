@@ -5,8 +5,10 @@
 
 #include <algorithm>
 
+#include "platform/profile_line.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/move_loop.h"
+#include "platform/win32/path_holds.h"
 #include "platform/win32/picture_box.h"
 #include "platform/win32/popup_menu.h"
 #include "platform/win32/queue_looks.h"
@@ -219,19 +221,28 @@ std::string Win32Toolkit::ReadProfileText(const std::string& section, const std:
                                           const std::string& fallback, std::size_t capacity,
                                           const std::string& path) {
   if (capacity == 0) return {};
+  const std::wstring file = Widen(path);
+  // Something other than a file holds no settings.
+  if (WhatPathHolds(file) == PathHolds::kSomethingElse)
+    return Narrow(Widen(fallback).substr(0, capacity - 1));
   std::wstring buffer(capacity, L'\0');
   DWORD length =
       GetPrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), Widen(fallback).c_str(),
-                               buffer.data(), static_cast<DWORD>(capacity), Widen(path).c_str());
+                               buffer.data(), static_cast<DWORD>(capacity), file.c_str());
   buffer.resize(std::min<std::size_t>(length, capacity - 1));
   return Narrow(buffer);
 }
 
 bool Win32Toolkit::WriteProfileText(const std::string& section, const std::string& key,
                                     const std::string& value, const std::string& path) {
-  const bool written =
-      WritePrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), Widen(value).c_str(),
-                                 Widen(path).c_str()) != FALSE;
+  const std::wstring file = Widen(path);
+  // The profile function would write a line break or a NUL as it stands, making lines of its
+  // own; and it would hand the text to a FIFO or a device in the file's place.
+  const bool written = FitsOnOneProfileLine(section) && FitsOnOneProfileLine(key) &&
+                       FitsOnOneProfileLine(value) &&
+                       WhatPathHolds(file) != PathHolds::kSomethingElse &&
+                       WritePrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(),
+                                                  Widen(value).c_str(), file.c_str()) != FALSE;
   if (!written) heldWriteFailed_ = true;
   return written;
 }

@@ -5,7 +5,7 @@
 // the profile functions on the settings file (the W functions keep an existing ANSI file in its
 // code page and create new files in it); the system drag setting; the local time and the user's
 // time separator; message boxes and the common font and colour dialogs; %APPDATA% for the
-// settings and a named mutex that holds the settings file.
+// settings and a lock file beside the settings file, opened unshared while the clock runs.
 // Leaves out: holding profile writes (the system's profile functions write each call through;
 // holding only gathers whether one failed), and telling the starter (no console).
 #pragma once
@@ -82,7 +82,7 @@ class Win32Toolkit : public Toolkit {
   // Hidden, never shown: the owner of the dialog windows, which keeps them out of the taskbar.
   HWND dialogOwner_ = nullptr;
   bool heldWriteFailed_ = false;                // a write since HoldProfileWrites failed
-  UniqueHandle<HANDLE, CloseHandle> fileHold_;  // a mutex named after the held file
+  UniqueHandle<HANDLE, CloseHandle> fileHold_;  // the lock file, open unshared
 };
 
 }  // namespace quorvel::win32

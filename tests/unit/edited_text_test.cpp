@@ -14,9 +14,10 @@ constexpr const char* kBom = "\xEF\xBB\xBF";
 
 // What the writes make of the text one by one, each on the whole text: what EditedText must
 // give.
-std::string OneByOne(std::string text, const std::vector<KeyWrite>& writes) {
+std::string OneByOne(std::string text, const std::vector<KeyWrite>& writes,
+                     std::string_view lineEnding = "\n") {
   for (const KeyWrite& write : writes)
-    text = WithValue(text, write.section, write.key, write.value);
+    text = WithValue(text, write.section, write.key, write.value, lineEnding);
   return text;
 }
 
@@ -41,6 +42,7 @@ TEST(EditedText, GivesWhatTheWritesMakeOneByOne) {
     const char* name;
     std::string base;
     std::vector<KeyWrite> writes;
+    std::string_view lineEnding = "\n";  // for a file that has none
   } cases[] = {
       {"a key set and one added after another section", manyLines + "\n[Setting]\nX0=1\n",
        InSetting({{"X0", "2"}, {"Y0", "3"}})},
@@ -53,6 +55,9 @@ TEST(EditedText, GivesWhatTheWritesMakeOneByOne) {
       {"a byte order mark and CRLF", std::string(kBom) + "[Setting]\r\nX0=1\r\n[Other]\r\nq=2\r\n",
        InSetting({{"X0", "5"}, {"Name0", "Arial"}})},
       {"empty", "", InSetting({{"X0", "1"}, {"Y0", "2"}})},
+      {"empty, to have Windows line endings", "", InSetting({{"X0", "1"}, {"Y0", "2"}}), "\r\n"},
+      {"one line ending in a bare CR, to have Windows line endings", "junk\r",
+       InSetting({{"X0", "1"}, {"Y0", "2"}}), "\r\n"},
       {"a byte order mark only", kBom, InSetting({{"X0", "1"}})},
       {"duplicate sections", "[Setting]\nA=1\n[Other]\nz=1\n[setting]\nX0=3\n",
        InSetting({{"X0", "4"}, {"B", "2"}, {"a", "7"}})},
@@ -91,8 +96,8 @@ TEST(EditedText, GivesWhatTheWritesMakeOneByOne) {
       {"no writes", manyLines, {}},
   };
   for (const Case& c : cases) {
-    const EditedText edited(c.base, c.writes);
-    const std::string expected = OneByOne(c.base, c.writes);
+    const EditedText edited(c.base, c.writes, c.lineEnding);
+    const std::string expected = OneByOne(c.base, c.writes, c.lineEnding);
     EXPECT_EQ(edited.Joined(), expected) << c.name;
     EXPECT_EQ(edited.Unchanged(), expected == c.base) << c.name;
   }

@@ -1,6 +1,10 @@
+// The Linux program's settings file: read as the Windows profile functions read theirs, each
+// write replacing the file whole, and writes held until a release puts them in place together.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,8 +20,9 @@
 #include <utility>
 #include <vector>
 
+#include "e2e/utf16_bytes.h"
+#include "platform/ini/link_target.h"
 #include "platform/ini/profile_file.h"
-#include "platform/ini/utf8_cut.h"
 
 namespace quorvel::ini {
 namespace {
@@ -25,6 +30,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kBom = "\xEF\xBB\xBF";
+
+std::string Utf16Le(std::u16string_view units) {
+  return e2e::Utf16Bytes(units, e2e::ByteOrder::kLittleEndian);
+}
+std::string Utf16Be(std::u16string_view units) {
+  return e2e::Utf16Bytes(units, e2e::ByteOrder::kBigEndian);
+}
 
 // A fresh folder for one test, removed with everything in it afterwards.
 class IniFolder : public ::testing::Test {
@@ -60,6 +72,27 @@ class IniFolder : public ::testing::Test {
     ::stat(Path().c_str(), &info);
     return info.st_ino;
   }
+  // Something other than a regular file at the file's path.
+  void PutSpecial(const std::string& kind) const {
+    if (kind == "FIFO") {
+      ASSERT_EQ(::mkfifo(Path().c_str(), 0644), 0);
+    } else if (kind == "socket") {
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      ASSERT_LT(Path().size(), sizeof address.sun_path);
+      Path().copy(address.sun_path, Path().size());
+      const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      ASSERT_GE(listener, 0);
+      const int bound =
+          ::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+      ::close(listener);
+      ASSERT_EQ(bound, 0);
+    } else if (kind == "device") {
+      fs::create_symlink("/dev/null", Path());
+    } else {
+      fs::create_directory(Path());
+    }
+  }
 
   std::string folder_;
 };
@@ -80,18 +113,22 @@ bool UnderAFileSizeLimit(Call&& call) {
   return result;
 }
 
-TEST(CutUtf8, NeverSplitsACharacter) {
-  struct Case {
-    const char* text;
-    std::size_t maxBytes;
-    const char* kept;
-  } cases[] = {
-      {"abc", 5, "abc"},   {"abc", 3, "abc"}, {"abc", 2, "ab"},  {"abc", 0, ""},
-      {"日本", 6, "日本"}, {"日本", 5, "日"}, {"日本", 3, "日"}, {"日本", 2, ""},
-      {"aé", 2, "a"},      {"a😀b", 4, "a"},   {"a😀b", 5, "a😀"},  {"", 3, ""},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(CutUtf8(c.text, c.maxBytes), c.kept) << c.text << " " << c.maxBytes;
+// Runs the call, and tells whether it came back by itself: a call that waits (for a FIFO's
+// other end) is cut short after two seconds.
+template <typename Call>
+bool WithoutWaiting(Call&& call) {
+  static volatile std::sig_atomic_t rang;
+  rang = 0;
+  struct sigaction alarm {};
+  alarm.sa_handler = [](int) { rang = 1; };
+  // No SA_RESTART: the waiting call returns, interrupted.
+  struct sigaction previous {};
+  ::sigaction(SIGALRM, &alarm, &previous);
+  ::alarm(2);
+  call();
+  ::alarm(0);
+  ::sigaction(SIGALRM, &previous, nullptr);
+  return rang == 0;
 }
 
 using ReadProfile = IniFolder;
@@ -113,6 +150,17 @@ TEST_F(ReadProfile, FindsTheStoredValueAsTheWindowsProfileFunctionsDo) {
       {"CRLF", "[Setting]\r\nX0=100\r\nY0=200\r\n", "Setting", "Y0", "", 511, "200"},
       {"byte order mark", std::string(kBom) + "[Setting]\r\nX0=7\r\n", "Setting", "X0", "", 511,
        "7"},
+      {"UTF-16LE with its byte order mark", Utf16Le(u"[Setting]\r\nName0=ＭＳ 明朝\r\n"), "Setting",
+       "Name0", "", 511, "ＭＳ 明朝"},
+      {"UTF-16BE with its byte order mark", Utf16Be(u"[Setting]\r\nX0=-75\r\n"), "Setting", "X0",
+       "", 511, "-75"},
+      {"UTF-16 without its byte order mark is no UTF-16",
+       std::string("[\0S\0]\0\n\0X\0=\0"
+                   "1\0\n\0",
+                   16),
+       "Setting", "X0", "none", 511, "none"},
+      {"UTF-16 cut to capacity as UTF-8", Utf16Le(u"[Setting]\nName0=日本語\n"), "Setting", "Name0",
+       "", 6, "日"},
       {"blanks around names and values", "  [ Setting ]  \n \tX0 \t=  1 2 \t\n", "Setting", "X0",
        "", 511, "1 2"},
       {"first duplicate wins", "[Setting]\nX0=1\nX0=2\n", "Setting", "X0", "", 511, "1"},
@@ -163,6 +211,20 @@ TEST_F(ReadProfile, AFolderNamedLikeTheFileGivesTheFallback) {
   EXPECT_EQ(ReadProfileString("Setting", "X0", "none", 511, Path()), "none");
 }
 
+// A FIFO would hold an open for reading up until something writes to it, for good.
+TEST_F(ReadProfile, WhatIsNoRegularFileGivesTheFallbackWithoutWaiting) {
+  for (const std::string kind : {"FIFO", "socket", "device", "folder"}) {
+    ASSERT_NO_FATAL_FAILURE(PutSpecial(kind));
+    std::string read;
+    EXPECT_TRUE(WithoutWaiting([&] {
+      read = ReadProfileString("Setting", "X0", "none", 511, Path());
+    })) << kind
+        << ": the read waited";
+    EXPECT_EQ(read, "none") << kind;
+    fs::remove(Path());
+  }
+}
+
 using WriteProfile = IniFolder;
 
 TEST_F(WriteProfile, ChangesOnlyTheKeysLine) {
@@ -187,7 +249,11 @@ TEST_F(WriteProfile, ChangesOnlyTheKeysLine) {
        "[Setting]\nX0=1\nY0=2\n\n[Other]\nA=1\n"},
       {"new key after the header of an empty section", "[Setting]\n[Other]\n", "Y0", "2",
        "[Setting]\nY0=2\n[Other]\n"},
+      {"new key into a section after another", "[Other]\nA=1\n[Setting]\nX0=1\n", "Y0", "2",
+       "[Other]\nA=1\n[Setting]\nX0=1\nY0=2\n"},
       {"a commented key is no key", "[Setting]\n;X0=1\n", "X0", "5", "[Setting]\nX0=5\n;X0=1\n"},
+      {"a key commented with # is no key", "[Setting]\n#X0=1\n", "X0", "5",
+       "[Setting]\nX0=5\n#X0=1\n"},
       {"new key after a last line without ending", "[Setting]\nX0=1", "Y0", "2",
        "[Setting]\nX0=1\nY0=2\n"},
       {"new key into the first of duplicate sections", "[Setting]\nA=1\n[Setting]\nB=2\n", "C", "3",
@@ -227,6 +293,40 @@ TEST_F(WriteProfile, ChangesOnlyTheKeysLine) {
   EXPECT_EQ(Listing(), "\"Quorvel.ini\" ");
 }
 
+// The files the Windows program writes under Wine, byte for byte, from the same files and
+// writes.
+TEST_F(WriteProfile, KeepsTheEncodingOfTheFileAsTheWindowsProgramDoes) {
+  struct Case {
+    const char* name;
+    std::string before;
+    const char* key;
+    const char* value;
+    std::string after;
+  } cases[] = {
+      {"UTF-16LE, a new key", Utf16Le(u"[Setting]\r\nX0=3000\r\nName0=日本\r\n"), "Y0", "2000",
+       Utf16Le(u"[Setting]\r\nX0=3000\r\nName0=日本\r\nY0=2000\r\n")},
+      {"UTF-16LE, a value replaced", Utf16Le(u"[Setting]\r\nX0=3000\r\nName0=日本\r\n"), "X0", "1",
+       Utf16Le(u"[Setting]\r\nX0=1\r\nName0=日本\r\n")},
+      {"UTF-16LE, a value beyond the BMP", Utf16Le(u"[Setting]\r\n"), "Name0", "a😀",
+       Utf16Le(u"[Setting]\r\nName0=a😀\r\n")},
+      {"UTF-16BE, a new key", Utf16Be(u"[Setting]\r\nX0=3000\r\n"), "Y0", "1",
+       Utf16Be(u"[Setting]\r\nX0=3000\r\nY0=1\r\n")},
+      {"UTF-16, a lone surrogate of another section stays",
+       Utf16Le(u"[Other]\r\nK=\xD800x\r\n[Setting]\r\nX0=1\r\n"), "X0", "2",
+       Utf16Le(u"[Other]\r\nK=\xD800x\r\n[Setting]\r\nX0=2\r\n")},
+      {"UTF-16, a byte order mark alone", "\xFF\xFE", "X0", "1", Utf16Le(u"[Setting]\r\nX0=1\r\n")},
+      {"UTF-8 with its byte order mark",
+       std::string(kBom) + "[Setting]\r\nName0=\xE6\x97\xA5\xE6\x9C\xAC\r\nX0=5\r\n", "Name1",
+       "日本", std::string(kBom) + "[Setting]\r\nName0=日本\r\nX0=5\r\nName1=日本\r\n"},
+  };
+  for (const Case& c : cases) {
+    Put(c.before);
+    EXPECT_TRUE(WriteProfileString("Setting", c.key, c.value, Path())) << c.name;
+    EXPECT_EQ(Get(), c.after) << c.name;
+    EXPECT_EQ(ReadProfileString("Setting", c.key, "", 511, Path()), c.value) << c.name;
+  }
+}
+
 TEST_F(WriteProfile, ReplacesTheFileAsAWholeKeepingItsPermissions) {
   Put("[Setting]\nX0=1\n");
   fs::permissions(Path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -241,6 +341,17 @@ TEST_F(WriteProfile, ReplacesTheFileAsAWholeKeepingItsPermissions) {
   const ino_t written = Inode();
   ASSERT_TRUE(WriteProfileString("Setting", "x0", "2", Path()));
   EXPECT_EQ(Inode(), written);
+}
+
+TEST_F(WriteProfile, ANewFileHasThePermissionsTheUmaskLeaves) {
+  for (const mode_t mask : {mode_t{022}, mode_t{027}}) {
+    Put(std::nullopt);
+    const mode_t saved = ::umask(mask);
+    const bool written = WriteProfileString("Setting", "X0", "1", Path());
+    ::umask(saved);
+    ASSERT_TRUE(written) << mask;
+    EXPECT_EQ(fs::status(Path()).permissions(), static_cast<fs::perms>(0666 & ~mask)) << mask;
+  }
 }
 
 TEST_F(WriteProfile, ALinkStaysALink) {
@@ -258,6 +369,126 @@ TEST_F(WriteProfile, AFolderNamedLikeTheFileFailsAndStays) {
   EXPECT_FALSE(WriteProfileString("Setting", "X0", "1", Path()));
   EXPECT_TRUE(fs::is_directory(Path()));
   EXPECT_EQ(Listing(), "\"Quorvel.ini\" ");
+}
+
+TEST_F(WriteProfile, WhatIsNoRegularFileFailsWithoutWaitingAndStays) {
+  for (const std::string kind : {"FIFO", "socket", "device"}) {
+    ASSERT_NO_FATAL_FAILURE(PutSpecial(kind));
+    const fs::file_status before = fs::symlink_status(Path());
+    bool written = true;
+    EXPECT_TRUE(WithoutWaiting([&] { written = WriteProfileString("Setting", "X0", "1", Path()); }))
+        << kind << ": the write waited";
+    EXPECT_FALSE(written) << kind;
+    EXPECT_EQ(fs::symlink_status(Path()).type(), before.type()) << kind;
+    EXPECT_EQ(Listing(), "\"Quorvel.ini\" ") << kind;
+    fs::remove(Path());
+  }
+}
+
+TEST(LinkTarget, FollowsLinksToTheFileTheyNameMadeOrNot) {
+  std::string pattern = (fs::temp_directory_path() / "quorvel-link-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const std::string folder = fs::canonical(pattern).string();
+  std::ofstream(folder + "/real.ini") << "[Setting]\n";
+  fs::create_directory(folder + "/sub");
+  struct Link {
+    const char* name;
+    std::string target;
+  } links[] = {
+      {"to-real", "real.ini"},
+      {"to-link", "to-real"},
+      {"dangling", "new.ini"},
+      {"dangling-into-sub", "sub/new.ini"},
+      {"dangling-absolute", folder + "/sub/other.ini"},
+      {"to-dangling", "dangling"},
+      {"into-a-missing-folder", "none/new.ini"},
+      {"self", "self"},
+      {"loop-a", "loop-b"},
+      {"loop-b", "loop-a"},
+  };
+  for (const Link& link : links) fs::create_symlink(link.target, folder + "/" + link.name);
+  struct Case {
+    std::string path;
+    std::optional<std::string> target;
+  } cases[] = {
+      {folder + "/real.ini", folder + "/real.ini"},
+      {folder + "/to-real", folder + "/real.ini"},
+      {folder + "/to-link", folder + "/real.ini"},
+      {folder + "/missing.ini", folder + "/missing.ini"},
+      {folder + "/dangling", folder + "/new.ini"},
+      {folder + "/dangling-into-sub", folder + "/sub/new.ini"},
+      {folder + "/dangling-absolute", folder + "/sub/other.ini"},
+      {folder + "/to-dangling", folder + "/new.ini"},
+      {folder + "/into-a-missing-folder", folder + "/none/new.ini"},
+      {folder + "/self", std::nullopt},
+      {folder + "/loop-a", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LinkTarget(c.path), c.target) << c.path;
+  fs::remove_all(folder);
+}
+
+// As the Windows program does: the file a dangling link names is made, and the link stays.
+TEST_F(WriteProfile, ADanglingLinkGetsItsFile) {
+  fs::create_symlink("real.ini", Path());
+  ASSERT_TRUE(WriteProfileString("Setting", "X0", "1", Path()));
+  EXPECT_TRUE(fs::is_symlink(Path()));
+  EXPECT_EQ(fs::read_symlink(Path()), "real.ini");
+  EXPECT_EQ(Get(), "[Setting]\nX0=1\n");
+  EXPECT_EQ(ReadProfileString("Setting", "X0", "", 511, Path()), "1");
+}
+
+TEST_F(WriteProfile, ALoopOfLinksFailsAndStays) {
+  fs::create_symlink("Quorvel.ini", Path());
+  EXPECT_FALSE(WriteProfileString("Setting", "X0", "1", Path()));
+  EXPECT_TRUE(fs::is_symlink(Path()));
+  EXPECT_EQ(Listing(), "\"Quorvel.ini\" ");
+}
+
+// Root saving another user's file gives the new file that user and group, or its owner could
+// no longer read it.
+TEST_F(WriteProfile, TheReplacedFileKeepsItsOwnerAndGroupWhereThisProgramMayGiveThem) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  Put("[Setting]\nX0=1\n");
+  ASSERT_EQ(::chown(Path().c_str(), 65534, 65534), 0);
+  fs::permissions(Path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  ASSERT_TRUE(WriteProfileString("Setting", "X0", "2", Path()));
+  struct stat info {};
+  ASSERT_EQ(::stat(Path().c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 65534u);
+  EXPECT_EQ(info.st_gid, 65534u);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(Get(), "[Setting]\nX0=2\n");
+}
+
+// A line break would end the value early and start lines of its own: keys, whole sections.
+TEST_F(WriteProfile, ATextHoldingALineBreakOrANulIsRefused) {
+  struct Case {
+    const char* name;
+    std::string section;
+    std::string key;
+    std::string value;
+  } cases[] = {
+      {"LF in the value", "Setting", "Name0", "Arial\n[Other]"},
+      {"CR in the value", "Setting", "Name0", "Arial\rX0=1"},
+      {"CRLF in the value", "Setting", "Name0", "Arial\r\nX0=1\r\n"},
+      {"NUL in the value", "Setting", "Name0", std::string("Ari\0al", 6)},
+      {"LF in the key", "Setting", "Name0\nX0", "1"},
+      {"LF in the section", "Setting]\n[Other", "Name0", "1"},
+  };
+  const std::string old = "[Setting]\nName0=Times New Roman\n";
+  for (const Case& c : cases) {
+    Put(old);
+    EXPECT_FALSE(WriteProfileString(c.section, c.key, c.value, Path())) << c.name;
+    EXPECT_EQ(Get(), old) << c.name;
+
+    ProfileFiles held;
+    held.Hold();
+    EXPECT_FALSE(held.Write(c.section, c.key, c.value, Path())) << c.name;
+    EXPECT_TRUE(held.Write("Setting", "X0", "5", Path())) << c.name;
+    EXPECT_TRUE(held.Release()) << c.name;
+    EXPECT_EQ(Get(), old + "X0=5\n") << c.name << ": the other writes are saved";
+  }
 }
 
 TEST_F(WriteProfile, AFailedWriteLeavesTheOldFileUntouched) {

@@ -70,13 +70,13 @@ class ParsedFilesTest : public ::testing::Test {
 
   // Reads as the settings file code does, and counts how often.
   FileReader CountingReader() {
-    return [this](const std::string& path) -> std::optional<FileText> {
+    return [this](const std::string& path) -> std::optional<IdentifiedText> {
       ++reads_;
       struct stat info {};
       if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
       std::ifstream in(path, std::ios::binary);
-      return FileText{{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()},
-                      IdentityOf(info)};
+      return IdentifiedText{{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()},
+                            IdentityOf(info)};
     };
   }
 

@@ -1,4 +1,6 @@
 // The context menu's commands: show and hide, reset, the about window and the exit that saves.
+#include <algorithm>
+
 #include "clock/about_window.h"
 #include "clock/exit.h"
 #include "clock/reset.h"
@@ -7,7 +9,7 @@
 namespace quorvel::testing {
 namespace {
 
-class CommandsTest : public ClockTest {
+class MenuCommandsTest : public ClockTest {
  protected:
   void Choose(int entry, int onCharacter = 0) {
     toolkit.menuChoices.push_back(entry);
@@ -28,7 +30,7 @@ class CommandsTest : public ClockTest {
   std::string Stored(const std::string& key) { return toolkit.StoredSettings()[key]; }
 };
 
-TEST_F(CommandsTest, MenuOpensFromThePressedWindowWithTheClockPaused) {
+TEST_F(MenuCommandsTest, MenuOpensFromThePressedWindowWithTheClockPaused) {
   Start();
   bool ranDuringMenu = true;
   toolkit.whileDialog = [&] { ranDuringMenu = TickTimer().Enabled(); };
@@ -42,7 +44,7 @@ TEST_F(CommandsTest, MenuOpensFromThePressedWindowWithTheClockPaused) {
 
 // What the user sees: the submenu "表示項目" holds one ticked item per character, named for
 // its place in the time, then the square; choosing an item acts on the window it names.
-TEST_F(CommandsTest, EachShowItemIsNamedForTheWindowItActsOn) {
+TEST_F(MenuCommandsTest, EachShowItemIsNamedForTheWindowItActsOn) {
   toolkit.SetStored("DisplayB", "FALSE");
   Start();
   const char* const names[kCharacterCount] = {"時（十の位）", "時（一の位）", "時間区切り１",
@@ -89,7 +91,7 @@ TEST_F(CommandsTest, EachShowItemIsNamedForTheWindowItActsOn) {
   EXPECT_LT(find(menu, "バージョン情報"), find(menu, "終了"));
 }
 
-TEST_F(CommandsTest, HidingTakesEffectAtTheNextTick) {
+TEST_F(MenuCommandsTest, HidingTakesEffectAtTheNextTick) {
   Start();
   Tick();
   ChooseDisplay(4);
@@ -104,7 +106,7 @@ TEST_F(CommandsTest, HidingTakesEffectAtTheNextTick) {
   EXPECT_TRUE(CharacterOnScreen(4).Visible());
 }
 
-TEST_F(CommandsTest, TheLastTickedCharacterCannotBeHidden) {
+TEST_F(MenuCommandsTest, TheLastTickedCharacterCannotBeHidden) {
   for (int i = 2; i < kCharacterCount; ++i)
     toolkit.SetStored("Display" + std::to_string(i), "FALSE");
   Start();
@@ -124,7 +126,7 @@ TEST_F(CommandsTest, TheLastTickedCharacterCannotBeHidden) {
   EXPECT_TRUE(clock->menu().SquareChecked());
 }
 
-TEST_F(CommandsTest, AllStoredHiddenAreAllShownAsTheResetShowsThem) {
+TEST_F(MenuCommandsTest, AllStoredHiddenAreAllShownAsTheResetShowsThem) {
   for (int i = 0; i < kCharacterCount; ++i)
     toolkit.SetStored("Display" + std::to_string(i), "FALSE");
   toolkit.SetStored("DisplayB", "FALSE");
@@ -147,7 +149,7 @@ TEST_F(CommandsTest, AllStoredHiddenAreAllShownAsTheResetShowsThem) {
   EXPECT_EQ(toolkit.messages, std::vector<std::string>{"全てを非表示にすることはできません"});
 }
 
-TEST_F(CommandsTest, OneStoredShownKeepsTheOthersHidden) {
+TEST_F(MenuCommandsTest, OneStoredShownKeepsTheOthersHidden) {
   for (int i = 0; i < kCharacterCount; ++i)
     toolkit.SetStored("Display" + std::to_string(i), i == 5 ? "TRUE" : "FALSE");
   Start();
@@ -186,7 +188,7 @@ std::ostream& operator<<(std::ostream& out, const Snapshot& s) {
   return out;
 }
 
-TEST_F(CommandsTest, ResetGivesTheStateOfAStartWithoutSettings) {
+TEST_F(MenuCommandsTest, ResetGivesTheStateOfAStartWithoutSettings) {
   toolkit.SetStored("X2", "100");
   toolkit.SetStored("Y2", "200");
   toolkit.SetStored("Display5", "FALSE");
@@ -207,10 +209,16 @@ TEST_F(CommandsTest, ResetGivesTheStateOfAStartWithoutSettings) {
 
   toolkit.messageAnswers.push_back(MessageAnswer::kYes);
   toolkit.profileWrites.clear();
+  const std::size_t shapedBefore = toolkit.regionsSetOn.size();
   Choose(kResetItem);
   EXPECT_TRUE(toolkit.profileWrites.empty()) << "nothing is written until the exit";
   EXPECT_TRUE(TickTimer().Enabled());
-  EXPECT_EQ(toolkit.picture->printed().back().font.face, "Times New Roman");
+  // Character 1 is drawn again at once, in its default font (a glyph scanned at the start).
+  const std::vector<const headless::HeadlessWindow*> shaped(
+      toolkit.regionsSetOn.begin() + static_cast<std::ptrdiff_t>(shapedBefore),
+      toolkit.regionsSetOn.end());
+  EXPECT_NE(std::find(shaped.begin(), shaped.end(), &CharacterOnScreen(1)), shaped.end());
+  EXPECT_EQ(Character(1).style.face, "Times New Roman");
 
   headless::HeadlessToolkit fresh;
   Clock pristine(fresh);
@@ -218,7 +226,7 @@ TEST_F(CommandsTest, ResetGivesTheStateOfAStartWithoutSettings) {
   EXPECT_EQ(Take(*clock), Take(pristine));
 }
 
-TEST_F(CommandsTest, ExitWritesAllEightyFourKeysInOrderThenPutsTheDragSettingBack) {
+TEST_F(MenuCommandsTest, ExitWritesAllEightyFourKeysInOrderThenPutsTheDragSettingBack) {
   toolkit.SetStored("Display3", "FALSE");
   toolkit.SetStored("DisplayB", "FALSE");
   toolkit.dragFullWindows = 0;
@@ -256,7 +264,7 @@ TEST_F(CommandsTest, ExitWritesAllEightyFourKeysInOrderThenPutsTheDragSettingBac
 
 // A kill part way through the exit must find the old file, not the square and a few
 // characters saved over it.
-TEST_F(CommandsTest, ExitsWritesReachTheFileTogetherBeforeTheDragSettingGoesBack) {
+TEST_F(MenuCommandsTest, ExitsWritesReachTheFileTogetherBeforeTheDragSettingGoesBack) {
   Start();
   CharacterOnScreen(3).moveByX = 600;
   CharacterOnScreen(3).events().MouseDown(kLeftButton, kShiftMask, 0, 0);
@@ -277,7 +285,7 @@ TEST_F(CommandsTest, ExitsWritesReachTheFileTogetherBeforeTheDragSettingGoesBack
 
 // A signal handled at an event point of the menu's exit, while the windows save, asks for the
 // exit again: the file still gets every key, in one write.
-TEST_F(CommandsTest, AnExitAskedForWhileTheExitSavesStillSavesEverything) {
+TEST_F(MenuCommandsTest, AnExitAskedForWhileTheExitSavesStillSavesEverything) {
   Start();
   auto& main = static_cast<headless::HeadlessWindow&>(clock->host().window());
   int asked = 0;
@@ -294,7 +302,7 @@ TEST_F(CommandsTest, AnExitAskedForWhileTheExitSavesStillSavesEverything) {
   EXPECT_EQ(toolkit.journal.back(), "drag=0");
 }
 
-TEST_F(CommandsTest, WhatTheExitSavedTheNextStartRestores) {
+TEST_F(MenuCommandsTest, WhatTheExitSavedTheNextStartRestores) {
   Start();
   toolkit.fontAnswers.push_back(CharacterStyle{"Arial", 10, false, true, true, false, 0x00AA00});
   CharacterOnScreen(2).events().DblClick();
@@ -317,7 +325,7 @@ TEST_F(CommandsTest, WhatTheExitSavedTheNextStartRestores) {
   EXPECT_EQ(Take(again), before);
 }
 
-TEST_F(CommandsTest, ClosingAnyWindowFromOutsideSavesLikeTheExit) {
+TEST_F(MenuCommandsTest, ClosingAnyWindowFromOutsideSavesLikeTheExit) {
   Start();
   toolkit.profileWrites.clear();
   EXPECT_THROW(CharacterOnScreen(5).events().CloseRequested(UnloadReason::kSystemClose),
@@ -337,7 +345,7 @@ TEST_F(CommandsTest, ClosingAnyWindowFromOutsideSavesLikeTheExit) {
 // before its first event point, or a tick would redraw windows it is hiding and saving.
 enum class ClosedFromOutside { kCharactersCloseCommand, kSquareAtSessionEnd, kHostAtSessionEnd };
 
-class OutsideCloseTest : public CommandsTest,
+class OutsideCloseTest : public MenuCommandsTest,
                          public ::testing::WithParamInterface<ClosedFromOutside> {};
 
 TEST_P(OutsideCloseTest, StopsTheTicksBeforeTheExitsFirstEventPoint) {
@@ -370,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, OutsideCloseTest,
                                            ClosedFromOutside::kSquareAtSessionEnd,
                                            ClosedFromOutside::kHostAtSessionEnd));
 
-TEST_F(CommandsTest, AnExitWithTheSquareShownHidesItFirstAndSavesItAsShown) {
+TEST_F(MenuCommandsTest, AnExitWithTheSquareShownHidesItFirstAndSavesItAsShown) {
   Start();
   ASSERT_TRUE(SquareOnScreen().Visible());
   bool squareHiddenAtFirstEventPoint = false;
@@ -387,7 +395,27 @@ TEST_F(CommandsTest, AnExitWithTheSquareShownHidesItFirstAndSavesItAsShown) {
   EXPECT_TRUE(SquareOnScreen().unloaded());
 }
 
-TEST_F(CommandsTest, ACharacterNotPlacedSavesNothing) {
+// The exit lets events run while it hides and saves the windows: a press or a double-click
+// queued meanwhile opens no menu and no dialog over them, and moves nothing it saves.
+TEST_F(MenuCommandsTest, InputDuringTheExitIsNotHandled) {
+  Start();
+  CharacterOnScreen(3).moveByX = 900;
+  toolkit.onDoEvents = [&] {
+    CharacterOnScreen(3).events().MouseDown(kRightButton, 0, 0, 0);
+    CharacterOnScreen(3).events().MouseDown(kLeftButton, 0, 0, 0);
+    CharacterOnScreen(3).events().DblClick();
+    SquareOnScreen().events().DblClick();
+  };
+  const float left = CharacterOnScreen(3).Left();
+  EXPECT_THROW(ExitClock(*clock), headless::ProgramEnded);
+  EXPECT_TRUE(toolkit.menusShown.empty());
+  EXPECT_TRUE(toolkit.fontRequests.empty());
+  EXPECT_TRUE(toolkit.colourRequests.empty());
+  EXPECT_TRUE(toolkit.systemMoves.empty());
+  EXPECT_EQ(Stored("X3"), std::to_string(static_cast<int>(left)));
+}
+
+TEST_F(MenuCommandsTest, ACharacterNotPlacedSavesNothing) {
   Start();
   Character(5).position.reset();
   EXPECT_THROW(ExitClock(*clock), headless::ProgramEnded);
@@ -397,7 +425,7 @@ TEST_F(CommandsTest, ACharacterNotPlacedSavesNothing) {
   }
 }
 
-TEST_F(CommandsTest, AboutWindowKeepsTheClockRunningAndClosesWithOk) {
+TEST_F(MenuCommandsTest, AboutWindowKeepsTheClockRunningAndClosesWithOk) {
   Start();
   std::string caption;
   std::vector<std::string> labels;
@@ -443,7 +471,7 @@ TEST_F(CommandsTest, AboutWindowKeepsTheClockRunningAndClosesWithOk) {
 
 // The about window opened from a right click handled inside a tick's refresh (at an event point
 // of a glyph's scan): the refresh beneath it must not stop the clock while it is open.
-TEST_F(CommandsTest, AboutWindowOpenedInsideATicksRefreshKeepsTheClockTicking) {
+TEST_F(MenuCommandsTest, AboutWindowOpenedInsideATicksRefreshKeepsTheClockTicking) {
   toolkit.glyphs["7"] = {2, 2, {"..", ".#"}};
   toolkit.glyphs["8"] = {2, 2, {"#.", ".."}};
   toolkit.glyphs["9"] = {2, 2, {"..", "#."}};
@@ -482,7 +510,7 @@ TEST_F(CommandsTest, AboutWindowOpenedInsideATicksRefreshKeepsTheClockTicking) {
   EXPECT_EQ(Character(4).shownText, "5");
 }
 
-TEST_F(CommandsTest, ExitWithTheAboutWindowOpenUnloadsItFirst) {
+TEST_F(MenuCommandsTest, ExitWithTheAboutWindowOpenUnloadsItFirst) {
   Start();
   const headless::HeadlessWindow* about = nullptr;
   toolkit.whileModal = [&](headless::HeadlessWindow& window) {

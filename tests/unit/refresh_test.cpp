@@ -1,7 +1,7 @@
 // Rendering: which characters are drawn on a pass, in what order, with which font, into what
 // image, and what shape and colour their windows get.
-#include "clock/context_menu.h"
 #include "clock/refresh.h"
+#include "clock/context_menu.h"
 #include "core/settings_schema.h"
 #include "core/time_text.h"
 
@@ -10,7 +10,7 @@
 namespace quorvel::testing {
 namespace {
 
-class RenderTest : public ClockTest {
+class RefreshTest : public ClockTest {
  protected:
   std::vector<int> RenderedSince(std::size_t first) {
     std::vector<int> indexes;
@@ -21,13 +21,13 @@ class RenderTest : public ClockTest {
   }
 };
 
-TEST_F(RenderTest, FirstPassRendersAllEightFromTheLast) {
+TEST_F(RefreshTest, FirstPassRendersAllEightFromTheLast) {
   Start();
   EXPECT_EQ(RenderedSince(0), (std::vector<int>{7, 6, 5, 4, 3, 2, 1, 0}));
   EXPECT_EQ(ShownTexts(), (TimeCharacters{"1", "2", ":", "3", "4", ":", "5", "6"}));
 }
 
-TEST_F(RenderTest, OnlyChangedCharactersAreRenderedHighestIndexFirst) {
+TEST_F(RefreshTest, OnlyChangedCharactersAreRenderedHighestIndexFirst) {
   toolkit.now = {12, 59, 59};
   Start();
   const std::size_t before = toolkit.regionsSetOn.size();
@@ -38,7 +38,7 @@ TEST_F(RenderTest, OnlyChangedCharactersAreRenderedHighestIndexFirst) {
   EXPECT_EQ(RenderedSince(before).size(), 5u);
 }
 
-TEST_F(RenderTest, EmptiedEntryForcesARender) {
+TEST_F(RefreshTest, EmptiedEntryForcesARender) {
   Start();
   const std::size_t before = toolkit.regionsSetOn.size();
   Character(2).shownText = "";
@@ -46,7 +46,7 @@ TEST_F(RenderTest, EmptiedEntryForcesARender) {
   EXPECT_EQ(RenderedSince(before), std::vector<int>{2});
 }
 
-TEST_F(RenderTest, HiddenCharacterIsStillRenderedAndKeptHidden) {
+TEST_F(RefreshTest, HiddenCharacterIsStillRenderedAndKeptHidden) {
   toolkit.SetStored("Display7", "FALSE");
   Start();
   Tick();
@@ -58,7 +58,7 @@ TEST_F(RenderTest, HiddenCharacterIsStillRenderedAndKeptHidden) {
   EXPECT_FALSE(CharacterOnScreen(7).Visible());
 }
 
-TEST_F(RenderTest, GlyphIsPrintedInTheWindowsFontAndFillsItsColour) {
+TEST_F(RefreshTest, GlyphIsPrintedInTheWindowsFontAndFillsItsColour) {
   toolkit.SetStored("Name6", "Arial");
   toolkit.SetStored("Size6", "40");
   toolkit.SetStored("Bold6", "FALSE");
@@ -80,7 +80,7 @@ TEST_F(RenderTest, GlyphIsPrintedInTheWindowsFontAndFillsItsColour) {
   EXPECT_EQ(CharacterOnScreen(5).BackColour(), 16777215);
 }
 
-TEST_F(RenderTest, WindowGetsTheRegionOfItsGlyph) {
+TEST_F(RefreshTest, WindowGetsTheRegionOfItsGlyph) {
   toolkit.glyphs["6"] = {3,
                          2,
                          {
@@ -94,7 +94,7 @@ TEST_F(RenderTest, WindowGetsTheRegionOfItsGlyph) {
   EXPECT_EQ(toolkit.regions[region], (Shape{{0, 0, 0, 1}, {1, 1, 3, 2}}));
 }
 
-TEST_F(RenderTest, ImageIsTwiceTheTextCellInTwips) {
+TEST_F(RefreshTest, ImageIsTwiceTheTextCellInTwips) {
   // Pixels that are not square too: each side counts in its own direction's twips.
   for (const PixelScale scale : {PixelScale{12, 12}, PixelScale{12, 20}, PixelScale{20, 12}}) {
     SCOPED_TRACE(std::to_string(scale.twipsPerPixelX) + " x " +
@@ -111,7 +111,7 @@ TEST_F(RenderTest, ImageIsTwiceTheTextCellInTwips) {
   }
 }
 
-TEST_F(RenderTest, OutsizedGlyphIsScannedOnlyAsFarAsTheWindowReaches) {
+TEST_F(RefreshTest, OutsizedGlyphIsScannedOnlyAsFarAsTheWindowReaches) {
   // A glyph as a size of 100000 points would print it: far larger than its window.
   toolkit.glyphs["1"] = {66000, 150000, {"", "#"}};
   toolkit.now = {11, 11, 11};  // index 0, rendered last, shows "1"
@@ -123,7 +123,33 @@ TEST_F(RenderTest, OutsizedGlyphIsScannedOnlyAsFarAsTheWindowReaches) {
   EXPECT_EQ(toolkit.regions[CharacterOnScreen(0).region()], (Shape{{0, 0, 0, 1}, {0, 1, 1, 2}}));
 }
 
-TEST_F(RenderTest, FailedRegionKeepsThePreviousShapeAndIsTriedAgain) {
+// A glyph scanned once in a font at a resolution is shown again without printing it; its window
+// gets the same shape as from the scan.
+TEST_F(RefreshTest, AGlyphScannedBeforeIsShownWithoutPrintingIt) {
+  toolkit.glyphs["6"] = {2, 2, {"..", ".#"}};
+  toolkit.glyphs["7"] = {2, 2, {"..", "#."}};
+  toolkit.now.second = 56;
+  Start();
+  const Shape six = toolkit.regions[CharacterOnScreen(7).region()];
+  toolkit.now.second = 57;
+  Tick();
+  const std::size_t printed = toolkit.picture->printed().size();
+  toolkit.now = {12, 39, 56};  // minutes on: the seconds show "6" again
+  Tick();
+  EXPECT_EQ(toolkit.regions[CharacterOnScreen(7).region()], six);
+  EXPECT_EQ(Character(7).shownText, "6");
+  // Only the minute ones' "9" was never printed before.
+  ASSERT_EQ(toolkit.picture->printed().size(), printed + 1);
+  EXPECT_EQ(toolkit.picture->printed().back().text, "9");
+
+  // Another font is another glyph: printed and scanned.
+  toolkit.fontAnswers.push_back(CharacterStyle{"Arial", 20, false, false, false, false, 0});
+  CharacterOnScreen(7).events().DblClick();
+  ASSERT_EQ(toolkit.picture->printed().size(), printed + 2);
+  EXPECT_EQ(toolkit.picture->printed().back().font.face, "Arial");
+}
+
+TEST_F(RefreshTest, FailedRegionKeepsThePreviousShapeAndIsTriedAgain) {
   toolkit.glyphs["6"] = {2, 2, {"..", ".#"}};
   toolkit.glyphs["7"] = {2, 2, {"..", "#."}};
   toolkit.now.second = 56;
@@ -141,7 +167,7 @@ TEST_F(RenderTest, FailedRegionKeepsThePreviousShapeAndIsTriedAgain) {
   EXPECT_EQ(Character(7).shownText, "7");
 }
 
-TEST_F(RenderTest, FailedFirstRegionsLeaveTheWindowsAsTheyWere) {
+TEST_F(RefreshTest, FailedFirstRegionsLeaveTheWindowsAsTheyWere) {
   toolkit.regionsFail = true;
   Start();
   for (int i = 0; i < kCharacterCount; ++i) {
@@ -150,7 +176,7 @@ TEST_F(RenderTest, FailedFirstRegionsLeaveTheWindowsAsTheyWere) {
   EXPECT_TRUE(toolkit.regionsSetOn.empty());
 }
 
-TEST_F(RenderTest, BackgroundFollowsTheWantedState) {
+TEST_F(RefreshTest, BackgroundFollowsTheWantedState) {
   Start();
   clock->state().backgroundShown = false;
   Tick();
@@ -160,7 +186,7 @@ TEST_F(RenderTest, BackgroundFollowsTheWantedState) {
   EXPECT_TRUE(SquareOnScreen().Visible());
 }
 
-TEST_F(RenderTest, RefreshAskedForMidRenderWaitsAndThenRuns) {
+TEST_F(RefreshTest, RefreshAskedForMidRenderWaitsAndThenRuns) {
   toolkit.glyphs["7"] = {2, 2, {"..", ".#"}};
   Start();
   const std::size_t regionsBefore = toolkit.regionsSetOn.size();
@@ -191,7 +217,7 @@ TEST_F(RenderTest, RefreshAskedForMidRenderWaitsAndThenRuns) {
 // scan or at the one right after the window took its new shape.
 enum class RenderMoment { kDuringTheScan, kRightAfterTheShape };
 
-class NestedChangeTest : public RenderTest, public ::testing::WithParamInterface<RenderMoment> {
+class NestedChangeTest : public RefreshTest, public ::testing::WithParamInterface<RenderMoment> {
  protected:
   void ChangeWhileSevenRenders(const std::function<void()>& change) {
     const RenderMoment moment = GetParam();

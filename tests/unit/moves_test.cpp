@@ -1,6 +1,11 @@
 // Presses on the clock's windows: group drags, lone drags, other buttons and the z-order every
 // press leaves behind.
+#include <algorithm>
+#include <cmath>
+
+#include "clock/exit.h"
 #include "clock/moves.h"
+#include "core/conversions.h"
 
 #include "unit/clock_fixture.h"
 
@@ -12,7 +17,7 @@ struct Place {
   bool operator==(const Place& o) const { return left == o.left && top == o.top; }
 };
 
-class ManipulationTest : public ClockTest {
+class MovesTest : public ClockTest {
  protected:
   void SetUp() override {
     // A hidden character and a hidden square take part in group moves all the same.
@@ -48,7 +53,7 @@ class ManipulationTest : public ClockTest {
   static constexpr int kBackgroundSlot = kCharacterCount;
 };
 
-TEST_F(ManipulationTest, LeftDragOfACharacterMovesTheWholeGroup) {
+TEST_F(MovesTest, LeftDragOfACharacterMovesTheWholeGroup) {
   const std::vector<Place> before = Places();
   CharacterOnScreen(4).moveByX = 300;
   CharacterOnScreen(4).moveByY = -157.5f;
@@ -65,7 +70,24 @@ TEST_F(ManipulationTest, LeftDragOfACharacterMovesTheWholeGroup) {
   ExpectCharactersAboveSquareSevenUppermost();
 }
 
-TEST_F(ManipulationTest, AnyModifierMovesThePressedWindowAlone) {
+// The move loop lets events run: a second press that lands while the first drag still holds
+// the pointer must not start a move of its own, or the first would shift the group by both.
+TEST_F(MovesTest, APressDuringADragStartsNoSecondMove) {
+  const std::vector<Place> before = Places();
+  CharacterOnScreen(2).moveByX = -5000;
+  CharacterOnScreen(4).whileMoving = [&] {
+    CharacterOnScreen(2).events().MouseDown(kLeftButton, 0, 0, 0);
+    CharacterOnScreen(2).events().MouseDown(kRightButton, 0, 0, 0);
+  };
+  CharacterOnScreen(4).moveByX = 300;
+  CharacterOnScreen(4).events().MouseDown(kLeftButton, 0, 10, 10);
+  EXPECT_EQ(Places(), Shifted(before, 300, 0));
+  EXPECT_EQ(toolkit.systemMoves,
+            std::vector<const headless::HeadlessWindow*>{&CharacterOnScreen(4)});
+  EXPECT_TRUE(toolkit.menusShown.empty());
+}
+
+TEST_F(MovesTest, AnyModifierMovesThePressedWindowAlone) {
   for (int shift :
        {int{kShiftMask}, int{kCtrlMask}, int{kAltMask}, kShiftMask | kCtrlMask,
         kCtrlMask | kAltMask, kShiftMask | kAltMask, kShiftMask | kCtrlMask | kAltMask}) {
@@ -80,14 +102,14 @@ TEST_F(ManipulationTest, AnyModifierMovesThePressedWindowAlone) {
   }
 }
 
-TEST_F(ManipulationTest, ClickWithoutMotionMovesNothing) {
+TEST_F(MovesTest, ClickWithoutMotionMovesNothing) {
   const std::vector<Place> before = Places();
   CharacterOnScreen(0).events().MouseDown(kLeftButton, 0, 0, 0);
   EXPECT_EQ(Places(), before);
   ExpectCharactersAboveSquareSevenUppermost();
 }
 
-TEST_F(ManipulationTest, MiddleButtonStartsNoMoveButRewritesTheGroupInPlace) {
+TEST_F(MovesTest, MiddleButtonStartsNoMoveButRewritesTheGroupInPlace) {
   const std::vector<Place> before = Places();
   CharacterOnScreen(2).moveByX = 500;  // would move, were it a drag
   CharacterOnScreen(2).events().MouseDown(kMiddleButton, 0, 0, 0);
@@ -102,7 +124,7 @@ TEST_F(ManipulationTest, MiddleButtonStartsNoMoveButRewritesTheGroupInPlace) {
   EXPECT_EQ(CharacterOnScreen(1).positionWrites().size(), writes);
 }
 
-TEST_F(ManipulationTest, DraggingTheSquareMovesAllEightCharacters) {
+TEST_F(MovesTest, DraggingTheSquareMovesAllEightCharacters) {
   const std::vector<Place> before = Places();
   SquareOnScreen().moveByX = -600;
   SquareOnScreen().moveByY = 1200;
@@ -111,7 +133,7 @@ TEST_F(ManipulationTest, DraggingTheSquareMovesAllEightCharacters) {
   ExpectCharactersAboveSquareSevenUppermost();
 }
 
-TEST_F(ManipulationTest, ModifierDragOfTheSquareMovesItAlone) {
+TEST_F(MovesTest, ModifierDragOfTheSquareMovesItAlone) {
   std::vector<Place> expected = Places();
   expected[kBackgroundSlot].left += 150;
   SquareOnScreen().moveByX = 150;
@@ -120,16 +142,73 @@ TEST_F(ManipulationTest, ModifierDragOfTheSquareMovesItAlone) {
   ExpectCharactersAboveSquareSevenUppermost();
 }
 
-TEST_F(ManipulationTest, PositionsAreNeitherRoundedNorKeptOnScreen) {
-  CharacterOnScreen(7).moveByX = -40000.25f;
+// Character 0 ends left of the screen, the others still on it.
+TEST_F(MovesTest, PositionsAreNeitherRoundedNorKeptOnScreen) {
+  CharacterOnScreen(7).moveByX = -15000.25f;
   CharacterOnScreen(7).moveByY = 0.5f;
   const Place before = {CharacterOnScreen(0).Left(), CharacterOnScreen(0).Top()};
   CharacterOnScreen(7).events().MouseDown(kLeftButton, 0, 0, 0);
-  EXPECT_EQ(CharacterOnScreen(0).Left(), before.left - 40000.25f);
+  EXPECT_EQ(CharacterOnScreen(0).Left(), before.left - 15000.25f);
+  EXPECT_LT(CharacterOnScreen(0).Left(), 0);
   EXPECT_EQ(CharacterOnScreen(0).Top(), before.top + 0.5f);
 }
 
-TEST_F(ManipulationTest, ClockKeepsTickingDuringADrag) {
+// A move that leaves nothing of the clock on any screen, of the whole group or of the one part
+// that shows, brings it back as the start-up would.
+TEST_F(MovesTest, AMoveThatLosesTheWholeClockBringsItBack) {
+  struct Case {
+    const char* what;
+    int modifiers;
+  } const cases[] = {{"the group", 0}, {"the one shown part alone", kShiftMask}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    headless::HeadlessToolkit fresh;
+    if (c.modifiers != 0) {
+      for (int i = 0; i < kCharacterCount; ++i)
+        if (i != 7) fresh.SetStored("Display" + std::to_string(i), "FALSE");
+      fresh.SetStored("DisplayB", "FALSE");
+    }
+    Clock moved(fresh);
+    moved.Start();
+    auto& seven = static_cast<headless::HeadlessWindow&>(moved.characterWindow(7));
+    seven.moveByX = -40000;
+    seven.events().MouseDown(kLeftButton, c.modifiers, 0, 0);
+    // Some of the glyph's pixels, in twips of the desktop, lie on the 1024-pixel screen again.
+    const Shape& glyph = moved.character(7).shape;
+    ASSERT_FALSE(glyph.empty());
+    int left = glyph.front().left, right = glyph.front().right;
+    for (const PixelRect& r : glyph)
+      left = std::min(left, r.left), right = std::max(right, r.right);
+    EXPECT_GT(seven.Left() + right * 15, 0) << "the clock stayed off the screen";
+    EXPECT_LT(seven.Left() + left * 15, 15360) << "the clock stayed off the screen";
+  }
+}
+
+// Far-apart places overflow single precision when the group follows; every place stays finite,
+// so the file gets numbers it can read back.
+TEST_F(MovesTest, PlacesAsFarApartAsAFloatHoldsStayFiniteWhenTheGroupMoves) {
+  headless::HeadlessToolkit fresh;
+  fresh.SetStored("X0", "3e38");
+  fresh.SetStored("Y0", "105");
+  fresh.SetStored("X1", "-3e38");
+  fresh.SetStored("Y1", "105");
+  Clock far(fresh);
+  far.Start();
+  auto& one = static_cast<headless::HeadlessWindow&>(far.characterWindow(1));
+  one.moveByX = 15;
+  one.events().MouseDown(kLeftButton, 0, 0, 0);
+  for (int i = 0; i < kCharacterCount; ++i)
+    EXPECT_TRUE(std::isfinite(far.characterWindow(i).Left())) << i;
+  EXPECT_TRUE(std::isfinite(far.square().Left()));
+  EXPECT_FLOAT_EQ(far.characterWindow(0).Left(), 3e38f);
+  EXPECT_THROW(ExitClock(far), headless::ProgramEnded);
+  for (const char* key : {"X0", "X1", "XB"}) {
+    EXPECT_TRUE(TextToSingle(fresh.StoredSettings()[key]).has_value())
+        << key << "=" << fresh.StoredSettings()[key];
+  }
+}
+
+TEST_F(MovesTest, ClockKeepsTickingDuringADrag) {
   bool ticked = false;
   CharacterOnScreen(5).whileMoving = [&] {
     toolkit.now.second = 7;
@@ -140,7 +219,7 @@ TEST_F(ManipulationTest, ClockKeepsTickingDuringADrag) {
   EXPECT_EQ(Character(7).shownText, "7");
 }
 
-TEST_F(ManipulationTest, EveryPressEndsWithTheCharactersRaised) {
+TEST_F(MovesTest, EveryPressEndsWithTheCharactersRaised) {
   struct Press {
     headless::HeadlessWindow* window;
     int button, shift;
