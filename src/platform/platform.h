@@ -261,6 +261,10 @@ class Toolkit {
   // Where a settings file may live. The user's own folder for the program's settings
   // ($XDG_CONFIG_HOME/quorvel, %APPDATA%\Quorvel), empty when the system names none.
   virtual std::string UserSettingsFolder() const = 0;
+  // The file an install lays down where it puts the program (the desktop entry of the prefix
+  // whose bin holds it, the installer's mark beside Quorvel.exe): the program stands installed
+  // when it exists. Empty where the program's folder cannot be an installed one.
+  virtual std::string InstallMarker() const = 0;
   virtual bool FileExists(const std::string& path) const = 0;
   // Whether the profile write could store a value in the file at `path` (replacing it, or
   // creating it in its folder), without writing anything.

@@ -70,7 +70,7 @@ void WaitUntilEarlyInASecond() {
 
 std::ostream& operator<<(std::ostream& out, const std::vector<Stroke>& strokes) {
   for (size_t i = 0; i < strokes.size(); ++i) {
-    out << (i ? " " : "");
+    out << (i ? " " : "") << (strokes[i].control ? "Control+" : "");
     if (strokes[i].text.empty()) {
       out << KeyName(strokes[i].key);
     } else {
@@ -175,8 +175,9 @@ TopLevel InteractiveClockTest::WaitForNewWindow(
   return *found;
 }
 
-bool InteractiveClockTest::WaitUntilGone(unsigned long id) const {
-  return PollUntil(kUiTimeout, [&] {
+bool InteractiveClockTest::WaitUntilGone(unsigned long id,
+                                         std::chrono::milliseconds timeout) const {
+  return PollUntil(timeout, [&] {
     for (const TopLevel& w : run_->ProgramWindows()) {
       if (w.id == id && w.viewable) return false;
     }
@@ -280,11 +281,13 @@ bool InteractiveClockTest::FollowsThePointer(unsigned long window, Point pressed
 
 void InteractiveClockTest::Send(const std::vector<Stroke>& strokes) {
   for (const Stroke& stroke : strokes) {
+    if (stroke.control) input_->KeyDown(Key::kControl);
     if (stroke.text.empty()) {
       input_->Tap(stroke.key);
     } else {
       input_->Type(stroke.text);
     }
+    if (stroke.control) input_->KeyUp(Key::kControl);
   }
 }
 

@@ -20,10 +20,14 @@ class FontChooser : public QDialog {
  public:
   FontChooser(const FontDialogRequest& request, const Metrics& metrics, QWidget* parent);
 
-  // What the user chose; the size is the one shown, within the limits asked for.
+  // What the user chose; the size is the one shown, within the limits asked for. OK is there
+  // only while the face is not blank.
   CharacterStyle Answer() const;
 
  private:
+  // The face as it will be taken: the field's text without blanks around it.
+  QString FaceName() const;
+  void FaceChanged();
   void ChooseColour();
   void ShowColour();
   void ShowSample();
@@ -39,6 +43,7 @@ class FontChooser : public QDialog {
   QCheckBox* strikeOut_;
   QPushButton* colourButton_;
   QLabel* sample_;
+  QPushButton* ok_ = nullptr;
 };
 
 }  // namespace quorvel::qt

@@ -59,6 +59,7 @@ class QtToolkit : public Toolkit {
   void HoldProfileWrites() override;
   bool ReleaseProfileWrites() override;
   std::string UserSettingsFolder() const override;
+  std::string InstallMarker() const override;
   bool FileExists(const std::string& path) const override;
   bool ProfileWritable(const std::string& path) const override;
   bool MakeFolder(const std::string& path) override;
