@@ -1,8 +1,9 @@
 // The toolkit on Win32.
 //
-// Provides: the clock's windows, timer, picture box and menu; regions from the shapes' rectangles;
-// the system drag setting; the local time and the user's time separator; message boxes and the
-// common font and colour dialogs; the settings store of settings_store.h.
+// Provides: the clock's windows, timer (fired at once when the system's time is set), picture box
+// and menu; regions from the shapes' rectangles; the system drag setting; the local time and the
+// user's time separator; message boxes and the common font and colour dialogs; the settings
+// store of settings_store.h.
 // Leaves out: telling the starter (no console).
 #pragma once
 
@@ -55,6 +56,8 @@ class Win32Toolkit final : public MessageLoopToolkit {
 
  private:
   static LRESULT CALLBACK TimerHostProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // WM_TIMECHANGE: the system's time was set.
+  void SystemTimeSet();
 
   DesktopScales desktop_;
   Metrics metrics_;
