@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The glyph scan against the least any scan must do: reading every pixel of the image once.
 // The glyph is "8" in Times New Roman bold (Liberation Serif where that is missing), printed by
 // the Linux toolkit exactly as the clock prints it.

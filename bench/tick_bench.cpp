@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One tick of the clock: steady (nothing changed since the last pass) and one where the seconds'
 // ones digit has to be rendered again, on the headless toolkit and on the Linux toolkit.
 #include <benchmark/benchmark.h>

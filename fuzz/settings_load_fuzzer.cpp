@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as Quorvel.ini: the clock starts on them (every load rule), renders, takes a press
 // and a tick, and exits; afterwards the file must hold every key it wrote, readable as written.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quorvel: the clock on Qt 6 Widgets under X11.
 #include <QApplication>
 #include <QIcon>

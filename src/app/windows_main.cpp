@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Quorvel.exe: the clock on the Win32 toolkit.
 #include <windows.h>
 

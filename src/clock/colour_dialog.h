@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour dialog for the background square.
 #pragma once
 

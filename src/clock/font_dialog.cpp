@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/font_dialog.h"
 
 #include "clock/clock.h"

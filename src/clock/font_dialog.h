@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The font dialog for one character, preset with its font and colour.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/host_window.h"
 
 #include "clock/clock.h"

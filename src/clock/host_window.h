@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hidden host window: its Load builds the whole clock, its tick refreshes it, and it puts
 // the system drag setting back at the end.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/settings_file.h"
 
 #include "clock/settings_location.h"

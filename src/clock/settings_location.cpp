@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/settings_location.h"
 
 #include "core/settings_schema.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pixel images and the rectangles a window's shape is made of.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit the clock stands on. The clock (clock/) sees only this header and the core; each
 // backend (win32/, qt/, headless/) implements it. Operations are small and literal: the backend
 // carries them out, the clock decides when and with what.

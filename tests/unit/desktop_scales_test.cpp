@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How twips stand for pixels on screens of different resolutions, as both backends count them.
 #include "platform/shared/desktop_scales.h"
 

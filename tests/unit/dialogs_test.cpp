@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Double-clicks: the font dialog of a character and the colour dialog of the square.
 #include "clock/colour_dialog.h"
 #include "clock/font_dialog.h"

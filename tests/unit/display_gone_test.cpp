@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The display going away under the clock: every window saves what the clock last knew of it,
 // in one write, without an event run or a window unloaded, and the starter hears of it in one
 // line; before, during or after the start-up and in the middle of another exit alike.

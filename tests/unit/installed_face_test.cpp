@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The face a dialog's controls are drawn in, as both backends choose it.
 #include "platform/shared/installed_face.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The context menu's commands: show and hide, reset, the about window and the exit that saves.
 #include <algorithm>
 

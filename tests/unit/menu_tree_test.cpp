@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How both backends build a pop-up menu from the clock's flat entry list.
 #include "platform/shared/menu_tree.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole pixels of a picture box's image, as both backends size it.
 #include "platform/shared/picture_size.h"
 

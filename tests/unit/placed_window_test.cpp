@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window's place in twips over a native window that counts in pixels, as both backends keep
 // it.
 #include "platform/shared/placed_window.h"

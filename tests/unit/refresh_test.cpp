@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rendering: which characters are drawn on a pass, in what order, with which font, into what
 // image, and what shape and colour their windows get.
 #include "clock/refresh.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop of two screens that the tests of the backends' shared placing stand on.
 #pragma once
 

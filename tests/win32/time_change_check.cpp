@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A timer waiting for an instant fires at once when the system says that its time was set
 // (WM_TIMECHANGE, as Windows sends it to every top-level window), not at the end of the span it
 // was set for. Run under Wine by the end-to-end tests; prints what went wrong, exit status 1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every operation on a window already unloaded does nothing: no other window repainted (an
 // InvalidateRect on no window repaints the whole desktop), the window's own state as it was. Run
 // under Wine by the end-to-end tests; prints what went wrong, exit status 1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless toolkit's profile files: maps in memory, with writes held and released together
 // as the contract's HoldProfileWrites asks.
 #include "platform/headless/headless_toolkit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/headless/headless_timer.h"
 
 #include "platform/headless/headless_toolkit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless toolkit: the whole contract in memory, for the unit tests, benchmarks and
 // fuzzers. A test sets the screen, the time, the glyphs and the settings files, scripts the
 // answers of menus and dialogs, and reads back what the clock did.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ini/profile_file.h"
 
 #include <fcntl.h>

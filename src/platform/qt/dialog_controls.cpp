@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Provides a dialog's controls: labels and buttons in the first installed face of their list,
 // the program's icon, push buttons reporting their numbers, and painted lines.
 #include "platform/qt/dialog_controls.h"

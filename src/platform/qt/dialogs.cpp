@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Provides the modal dialogs: message boxes with the program's title, the composed font dialog
 // and Qt's colour dialog with the clock's custom colours. Qt's dialogs cannot fail to open, so
 // their answers are chosen or cancelled, never failed.

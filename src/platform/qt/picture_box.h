@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The off-screen picture every glyph is printed into: a 32-bit QImage, so the clock reads its
 // pixels straight from memory.
 #pragma once

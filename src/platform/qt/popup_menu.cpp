@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Provides the context menu: a root menu and its submenus, check marks kept by the clock alone,
 // and the menu opened at the pointer.
 #include "platform/qt/popup_menu.h"

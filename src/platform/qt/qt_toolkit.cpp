@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Provides the toolkit's factories, DoEvents, the screen, the local time and its separator and
 // the end of the program (qt_toolkit.h says what it leaves out); the dialogs are in dialogs.cpp,
 // the settings store in settings_store.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit on Qt 6 Widgets under X11.
 //
 // Provides: the clock's windows (unmanaged, shaped with X SHAPE through setMask, above the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Provides the settings store (settings_store.h).
 #include "platform/qt/settings_store.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings store on Linux.
 //
 // Provides: the program's folder and the XDG settings folder; whether the program stands in an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Character, background, main and dialog windows on Qt under X11.
 // Provides: the fill colour, shapes through the X SHAPE extension (QWindow::setMask) and, for a
 // character window, through its transparent pixels as well (see WindowWidget::Reshape), topmost

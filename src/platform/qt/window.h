@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window of the clock on Qt: a fill colour, a shape, modal showing; its geometry in twips is
 // kept by PlacedWindow.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/qt/window_widget.h"
 
 #include <xcb/xcb.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/shared/desktop_scales.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How twips stand for pixels on a desktop whose screens may differ in resolution. Each screen
 // counts twips at its own resolution from its top-left corner, and that corner stands where the
 // first screen's resolution puts it. So a place in twips means the same spot of the same screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/shared/placed_window.h"
 
 namespace quorvel {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window's geometry as the clock sees it, in twips, kept over a native window that counts in
 // whole pixels. Both backends derive their windows from it and supply the three native
 // operations it stands on. No OS or toolkit header.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window's place kept in twips. No OS header: both backends use it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Provides the modal dialogs: message boxes with the program's title, the common font dialog
 // (screen fonts, effects and colour, sizes limited) and the common colour dialog with its
 // custom colours, both telling a failure from a cancel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows settings store's hold on the settings file: "<file>.lock" beside the file the path
 // leads to, links followed, opened with no sharing. The system closes the handle when the program
 // ends, however it ends, and the file goes with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The monitors of the desktop with the resolution the program draws for on each.
 #pragma once
 

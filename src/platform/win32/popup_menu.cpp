@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Provides the context menu: a native pop-up menu and its submenus, check marks set by the clock
 // alone, tracked at the pointer.
 #include "platform/win32/popup_menu.h"

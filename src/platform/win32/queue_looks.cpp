@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/win32/queue_looks.h"
 
 #include "platform/shared/event_looks.h"

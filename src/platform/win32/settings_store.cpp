@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Provides the settings store (settings_store.h says what it leaves out).
 #include "platform/win32/settings_store.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings store on Win32.
 //
 // Provides: the program's folder and %APPDATA%\Quorvel; the installer's mark beside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit on Win32, as the program's main makes and runs it. What it provides and leaves out
 // is in win32_toolkit.h; no Windows header comes with this one.
 #pragma once

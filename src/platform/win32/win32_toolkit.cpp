@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Provides the toolkit's factories, regions, DoEvents, the screen, the local time and its
 // separator, the drag setting, the message loop and the end of the program; the dialogs are in
 // dialogs.cpp, the settings store in settings_store.cpp.

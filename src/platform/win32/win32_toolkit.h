@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit on Win32.
 //
 // Provides: the clock's windows, timer (fired at once when the system's time is set), picture box

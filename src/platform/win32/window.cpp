@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Character, background, main and dialog windows on Win32.
 // Provides: the fill colour, regions through SetWindowRgn, topmost placement, the system move
 // loop (WM_NCLBUTTONDOWN on the caption), mouse and double-click events, the close and

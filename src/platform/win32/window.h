@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A native window of the clock: a fill colour, a shape, and the mouse and close events of its
 // owner; its geometry in twips is kept by PlacedWindow.
 #pragma once
