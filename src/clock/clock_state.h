@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "clock/character.h"
+#include "clock/kept_glyph.h"
 #include "core/default_layout.h"
 #include "core/glyph_shapes.h"
 #include "platform/platform.h"
@@ -23,9 +24,9 @@ struct ClockState {
   // Twips: the screen's width less 1300, where the default layout's offsets count from.
   std::int32_t layoutOrigin = 0;
 
-  // Every glyph's shape once scanned, for the life of the clock; a few hundred hold the glyphs of
-  // many fonts at every resolution of the desktop.
-  GlyphShapes glyphShapes{256};
+  // Every glyph's shape once scanned, and its region, for the life of the clock; a few hundred
+  // hold the glyphs of many fonts at every resolution of the desktop.
+  GlyphShapes<KeptGlyph> glyphShapes{256};
 
   // A left or middle press is moving the clock.
   bool dragRunning = false;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "clock/refresh.h"
 
+#include <utility>
+
 #include "clock/clock.h"
+#include "clock/kept_glyph.h"
 #include "core/glyph_scan.h"
 #include "core/time_text.h"
 #include "core/units.h"
@@ -39,18 +42,22 @@ void FillWith(Window& window, Colour colour) {
   if (window.BackColour() != colour) window.SetBackColour(colour);
 }
 
-// Gives the character's window the shape, and records the text it now shows. False when the
-// render gave way to a newer pass that ran inside it.
-bool ShowShape(Clock& clock, int position, const Shape& shape, const std::string& text,
-               unsigned pass, unsigned requests) {
+// Gives the character's window a copy of the glyph's region, made once for the glyph, and
+// records the text it now shows. False when the render gave way to a newer pass that ran inside
+// it.
+bool ShowGlyph(Clock& clock, int position, KeptGlyph& glyph, const std::string& text, unsigned pass,
+               unsigned requests) {
   Toolkit& toolkit = clock.toolkit();
   Character& character = clock.character(position);
-  const RegionHandle region = toolkit.CreateRegion(shape);
+  if (glyph.region.get() == 0)
+    glyph.region = KeptRegion(toolkit, toolkit.CreateRegion(glyph.shape));
   // No region could be made: the window keeps its last shape rather than showing its whole
   // rectangle, and the next pass tries again.
+  const RegionHandle region = glyph.region.get() ? toolkit.CopyRegion(glyph.region.get()) : 0;
   if (region == 0) return true;
-  character.shape = shape;
+  character.shape = glyph.shape;
   clock.characterWindow(position).SetRegion(region, true);
+  // The glyph may be gone from the kept ones after this: a pass run inside may have evicted it.
   toolkit.DoEvents();
   if (!PassCurrent(clock.state(), pass)) return false;
   // A font chosen or a reset made meanwhile is drawn by the next pass, not covered by this text.
@@ -69,9 +76,9 @@ bool RenderCharacter(Clock& clock, int position, const std::string& text) {
   const GlyphKey key = GlyphKey::For(text, style, *character.sizedFor);
 
   // A glyph scanned before is shown without printing it again.
-  if (const Shape* kept = state.glyphShapes.Find(key)) {
+  if (KeptGlyph* kept = state.glyphShapes.Find(key)) {
     FillWith(window, style.colour);
-    return ShowShape(clock, position, *kept, text, pass, requests);
+    return ShowGlyph(clock, position, *kept, text, pass, requests);
   }
 
   PictureBox& canvas = clock.glyphCanvas();
@@ -85,10 +92,12 @@ bool RenderCharacter(Clock& clock, int position, const std::string& text) {
 
   // The new colour shows in the old shape until the region below replaces it.
   FillWith(window, style.colour);
-  const std::optional<Shape> shape = GlyphShape(clock, text, key.scale);
+  std::optional<Shape> shape = GlyphShape(clock, text, key.scale);
   if (!shape) return false;
-  state.glyphShapes.Keep(key, *shape);
-  return ShowShape(clock, position, *shape, text, pass, requests);
+  KeptGlyph glyph{std::move(*shape), {}};
+  const bool current = ShowGlyph(clock, position, glyph, text, pass, requests);
+  state.glyphShapes.Keep(key, std::move(glyph));
+  return current;
 }
 
 void ApplyCharacterVisibility(const Character& character, Window& window) {

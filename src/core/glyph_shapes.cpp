@@ -17,26 +17,4 @@ bool GlyphKey::operator<(const GlyphKey& o) const {
                                                    o.scale.twipsPerPixelY);
 }
 
-const Shape* GlyphShapes::Find(const GlyphKey& key) {
-  const auto found = index_.find(key);
-  if (found == index_.end()) return nullptr;
-  entries_.splice(entries_.begin(), entries_, found->second);
-  return &found->second->second;
-}
-
-void GlyphShapes::Keep(const GlyphKey& key, Shape shape) {
-  if (capacity_ == 0) return;
-  if (const auto found = index_.find(key); found != index_.end()) {
-    found->second->second = std::move(shape);
-    entries_.splice(entries_.begin(), entries_, found->second);
-    return;
-  }
-  if (index_.size() == capacity_) {
-    index_.erase(entries_.back().first);
-    entries_.pop_back();
-  }
-  entries_.emplace_front(key, std::move(shape));
-  index_.emplace(key, entries_.begin());
-}
-
 }  // namespace quorvel

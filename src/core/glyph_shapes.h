@@ -28,21 +28,44 @@ struct GlyphKey {
   bool operator<(const GlyphKey& o) const;
 };
 
-// At most `capacity` shapes; a new one beyond that takes the place of the one used longest ago.
+// What is kept of each glyph (its shape, and whatever was made of it once), at most `capacity`
+// of them; a new one beyond that takes the place of the one used longest ago, which is destroyed
+// with everything it owns.
+template <typename Kept>
 class GlyphShapes {
  public:
   explicit GlyphShapes(std::size_t capacity) : capacity_(capacity) {}
 
-  // The shape kept for the key, now the most recently used; null when none is kept.
-  const Shape* Find(const GlyphKey& key);
-  void Keep(const GlyphKey& key, Shape shape);
+  // What is kept for the key, now the most recently used; null when nothing is kept.
+  Kept* Find(const GlyphKey& key) {
+    const auto found = index_.find(key);
+    if (found == index_.end()) return nullptr;
+    entries_.splice(entries_.begin(), entries_, found->second);
+    return &found->second->second;
+  }
+
+  void Keep(const GlyphKey& key, Kept kept) {
+    if (capacity_ == 0) return;
+    if (const auto found = index_.find(key); found != index_.end()) {
+      found->second->second = std::move(kept);
+      entries_.splice(entries_.begin(), entries_, found->second);
+      return;
+    }
+    if (index_.size() == capacity_) {
+      index_.erase(entries_.back().first);
+      entries_.pop_back();
+    }
+    entries_.emplace_front(key, std::move(kept));
+    index_.emplace(key, entries_.begin());
+  }
+
   std::size_t size() const { return index_.size(); }
 
  private:
-  using Entries = std::list<std::pair<GlyphKey, Shape>>;  // most recently used first
+  using Entries = std::list<std::pair<GlyphKey, Kept>>;  // most recently used first
   std::size_t capacity_;
   Entries entries_;
-  std::map<GlyphKey, Entries::iterator> index_;
+  std::map<GlyphKey, typename Entries::iterator> index_;
 };
 
 }  // namespace quorvel

@@ -30,9 +30,9 @@ namespace quorvel {
 
 // ----- Windows -----------------------------------------------------------------------------------
 
-// A native region made by Toolkit::CreateRegion; 0 means none. Once handed to a window with
-// Window::SetRegion it belongs to that window, which releases it when it gets its next region
-// or is destroyed.
+// A native region made by Toolkit::CreateRegion or CopyRegion; 0 means none. Once handed to a
+// window with Window::SetRegion it belongs to that window, which releases it when it gets its
+// next region or is destroyed; one never handed over is freed with Toolkit::DeleteRegion.
 using RegionHandle = std::uintptr_t;
 
 enum class WindowKind {
@@ -304,6 +304,11 @@ class Toolkit {
   // The union of the rectangles (those without area add nothing); 0 when no region could be
   // made.
   virtual RegionHandle CreateRegion(const Shape& shape) = 0;
+  // A region of its own equal to the given one, which stays the caller's; 0 when none could be
+  // made. Cheaper than making it again from its rectangles.
+  virtual RegionHandle CopyRegion(RegionHandle region) = 0;
+  // Frees a region no window was given.
+  virtual void DeleteRegion(RegionHandle region) = 0;
 
   // --- Screens ---
   virtual float ScreenWidth() const = 0;  // twips: the primary screen's width

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quorvel {
 namespace {
@@ -41,7 +44,7 @@ TEST(GlyphShapes, EachThingTheShapeDependsOnMakesAKeyOfItsOwn) {
       with([](CharacterStyle&, PixelScale& p, std::string&) { p.twipsPerPixelX = 10; }),
       with([](CharacterStyle&, PixelScale& p, std::string&) { p.twipsPerPixelY = 10; }),
   };
-  GlyphShapes shapes(100);
+  GlyphShapes<Shape> shapes(100);
   shapes.Keep(plain, ShapeOfWidth(1));
   for (std::size_t i = 0; i < std::size(others); ++i) {
     EXPECT_EQ(shapes.Find(others[i]), nullptr) << i;
@@ -58,7 +61,7 @@ TEST(GlyphShapes, EachThingTheShapeDependsOnMakesAKeyOfItsOwn) {
 }
 
 TEST(GlyphShapes, BeyondItsCapacityTheShapeUsedLongestAgoGoes) {
-  GlyphShapes shapes(3);
+  GlyphShapes<Shape> shapes(3);
   shapes.Keep(Key("1"), ShapeOfWidth(1));
   shapes.Keep(Key("2"), ShapeOfWidth(2));
   shapes.Keep(Key("3"), ShapeOfWidth(3));
@@ -68,20 +71,20 @@ TEST(GlyphShapes, BeyondItsCapacityTheShapeUsedLongestAgoGoes) {
   EXPECT_EQ(shapes.Find(Key("2")), nullptr);
   for (const char* kept : {"1", "3", "4"}) EXPECT_NE(shapes.Find(Key(kept)), nullptr) << kept;
 
-  GlyphShapes one(1);
+  GlyphShapes<Shape> one(1);
   one.Keep(Key("1"), ShapeOfWidth(1));
   one.Keep(Key("2"), ShapeOfWidth(2));
   EXPECT_EQ(one.size(), 1u);
   EXPECT_EQ(one.Find(Key("1")), nullptr);
   EXPECT_NE(one.Find(Key("2")), nullptr);
-  GlyphShapes none(0);
+  GlyphShapes<Shape> none(0);
   none.Keep(Key("1"), ShapeOfWidth(1));
   EXPECT_EQ(none.size(), 0u);
   EXPECT_EQ(none.Find(Key("1")), nullptr);
 }
 
 TEST(GlyphShapes, KeepingAKeyAgainReplacesItsShapeAndCountsAsAUse) {
-  GlyphShapes shapes(2);
+  GlyphShapes<Shape> shapes(2);
   shapes.Keep(Key("1"), ShapeOfWidth(1));
   shapes.Keep(Key("2"), ShapeOfWidth(2));
   shapes.Keep(Key("1"), ShapeOfWidth(9));
@@ -90,6 +93,40 @@ TEST(GlyphShapes, KeepingAKeyAgainReplacesItsShapeAndCountsAsAUse) {
   ASSERT_NE(shapes.Find(Key("1")), nullptr);
   EXPECT_EQ(*shapes.Find(Key("1")), ShapeOfWidth(9));
   EXPECT_EQ(shapes.Find(Key("2")), nullptr);
+}
+
+// What is kept with a shape may own something (a toolkit's region): it is destroyed once it is
+// no longer kept, replaced, evicted or with the whole, and not before.
+TEST(GlyphShapes, WhatIsKeptIsDestroyedWhenItGoesAndNotBefore) {
+  std::vector<int> destroyed;
+  struct Owner {
+    std::vector<int>* destroyed;
+    int id;
+    Owner(std::vector<int>& d, int i) : destroyed(&d), id(i) {}
+    Owner(Owner&& o) noexcept : destroyed(o.destroyed), id(std::exchange(o.id, 0)) {}
+    Owner& operator=(Owner&& o) noexcept {
+      if (id) destroyed->push_back(id);
+      id = std::exchange(o.id, 0);
+      return *this;
+    }
+    ~Owner() {
+      if (id) destroyed->push_back(id);
+    }
+  };
+  {
+    GlyphShapes<Owner> kept(2);
+    kept.Keep(Key("1"), Owner(destroyed, 1));
+    kept.Keep(Key("2"), Owner(destroyed, 2));
+    EXPECT_TRUE(destroyed.empty());
+    kept.Keep(Key("2"), Owner(destroyed, 22));
+    EXPECT_EQ(destroyed, std::vector<int>{2});
+    kept.Keep(Key("3"), Owner(destroyed, 3));  // "1" was used longest ago
+    EXPECT_EQ(destroyed, (std::vector<int>{2, 1}));
+    ASSERT_NE(kept.Find(Key("2")), nullptr);
+    EXPECT_EQ(kept.Find(Key("2"))->id, 22);
+  }
+  std::sort(destroyed.begin() + 2, destroyed.end());
+  EXPECT_EQ(destroyed, (std::vector<int>{2, 1, 3, 22}));
 }
 
 }  // namespace

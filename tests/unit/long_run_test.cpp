@@ -81,9 +81,9 @@ TEST_F(LongRun, AnHourOfFastTicksLeavesNothingPilingUp) {
     }
   }
 
-  // One region per character window, each owned by it; the main window, the square and the
-  // eight characters; one timer, one picture box, one menu.
-  EXPECT_EQ(afterWarmUp.regions, 8u);
+  // One region per character window, each owned by it, and one per kept glyph; the main window,
+  // the square and the eight characters; one timer, one picture box, one menu.
+  EXPECT_EQ(afterWarmUp.regions, 8u + clock->state().glyphShapes.size());
   EXPECT_EQ(afterWarmUp.windows, 10u);
   EXPECT_EQ(std::tie(afterWarmUp.timers, afterWarmUp.pictureBoxes, afterWarmUp.menus),
             std::make_tuple(1, 1, 1));

@@ -2,6 +2,9 @@
 // Rendering: which characters are drawn on a pass, in what order, with which font, into what
 // image, and what shape and colour their windows get.
 #include "clock/refresh.h"
+
+#include <algorithm>
+
 #include "clock/context_menu.h"
 #include "core/settings_schema.h"
 #include "core/time_text.h"
@@ -149,6 +152,53 @@ TEST_F(RefreshTest, AGlyphScannedBeforeIsShownWithoutPrintingIt) {
   CharacterOnScreen(7).events().DblClick();
   ASSERT_EQ(toolkit.picture->printed().size(), printed + 2);
   EXPECT_EQ(toolkit.picture->printed().back().font.face, "Arial");
+}
+
+// The region of a kept glyph is made once: each window showing it again gets a copy of it, and
+// the kept one outlives the window's next shape.
+TEST_F(RefreshTest, AKeptGlyphsRegionIsMadeOnceAndWindowsGetCopiesOfIt) {
+  toolkit.glyphs["6"] = {2, 2, {"..", ".#"}};
+  toolkit.glyphs["7"] = {2, 2, {"..", "#."}};
+  toolkit.now.second = 56;
+  Start();
+  toolkit.now.second = 57;
+  Tick();
+  const int made = toolkit.regionsCreated;
+  const int copied = toolkit.regionsCopied;
+  const std::size_t live = toolkit.regions.size();
+  toolkit.now = {12, 39, 56};  // "6" again in the seconds, and a "9" never drawn before
+  Tick();
+  const RegionHandle six = CharacterOnScreen(7).region();
+  EXPECT_EQ(toolkit.regions[six], (Shape{{0, 0, 0, 1}, {1, 1, 2, 2}}));
+  EXPECT_EQ(toolkit.regionsCreated, made + 1) << "only the 9 is made from its rectangles";
+  EXPECT_EQ(toolkit.regionsCopied, copied + 2);
+  EXPECT_EQ(toolkit.regions.size(), live + 1) << "the 9's kept region";
+  toolkit.now.second = 57;
+  Tick();
+  EXPECT_EQ(toolkit.regions.count(six), 0u) << "the window's copy went with its next shape";
+  EXPECT_EQ(toolkit.regionsCreated, made + 1);
+  EXPECT_EQ(toolkit.regions.size(), live + 1);
+
+  // The clock's end frees the kept regions with the windows' own.
+  clock.reset();
+  EXPECT_TRUE(toolkit.regions.empty()) << toolkit.regions.size() << " regions left";
+}
+
+// A glyph no longer kept takes its region with it: the live regions are the windows' own and
+// one per kept glyph, however many fonts come and go.
+TEST_F(RefreshTest, AGlyphNoLongerKeptFreesItsRegion) {
+  Start();
+  std::size_t most = 0;
+  for (int size = 1; size <= 300; ++size) {
+    Character(7).style.size = size;
+    Character(7).RequestRender();
+    Tick();
+    const std::size_t kept = clock->state().glyphShapes.size();
+    ASSERT_EQ(toolkit.regions.size(), kCharacterCount + kept) << "at size " << size;
+    most = std::max(most, kept);
+  }
+  EXPECT_EQ(most, clock->state().glyphShapes.size()) << "the kept ones stopped at their bound";
+  EXPECT_LT(most, 300u);
 }
 
 TEST_F(RefreshTest, FailedRegionKeepsThePreviousShapeAndIsTriedAgain) {

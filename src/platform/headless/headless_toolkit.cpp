@@ -47,6 +47,16 @@ RegionHandle HeadlessToolkit::CreateRegion(const Shape& shape) {
   if (regionsFail) return 0;
   const RegionHandle handle = nextRegion_++;
   regions[handle] = shape;
+  ++regionsCreated;
+  return handle;
+}
+
+RegionHandle HeadlessToolkit::CopyRegion(RegionHandle region) {
+  const auto found = regions.find(region);
+  if (regionsFail || found == regions.end()) return 0;
+  const RegionHandle handle = nextRegion_++;
+  regions[handle] = found->second;
+  ++regionsCopied;
   return handle;
 }
 

@@ -60,6 +60,8 @@ class HeadlessToolkit : public Toolkit, public SettingsStore {
   void DoEvents() override;
   std::unique_ptr<PictureBox> NewPictureBox() override;
   RegionHandle CreateRegion(const Shape& shape) override;
+  RegionHandle CopyRegion(RegionHandle region) override;
+  void DeleteRegion(RegionHandle region) override { regions.erase(region); }
   float ScreenWidth() const override { return screenWidthPixels * twipsPerPixelX; }
   std::vector<TwipsRect> Screens() const override;
   std::unique_ptr<WallClockTimer> NewWallClockTimer(TimerEvents& events) override;
@@ -150,6 +152,8 @@ class HeadlessToolkit : public Toolkit, public SettingsStore {
   std::vector<const HeadlessWindow*> zOrder;  // bottom first
   // The rectangles of each live region: made, and not yet released by a window that owned it.
   std::map<RegionHandle, Shape> regions;
+  int regionsCreated = 0;                           // by CreateRegion, from rectangles
+  int regionsCopied = 0;                            // by CopyRegion
   std::vector<const HeadlessWindow*> regionsSetOn;  // windows given a region, in order
   std::vector<std::string> profileWrites;           // "key=value", in call order
   std::vector<std::int32_t> dragFullWindowsSets;

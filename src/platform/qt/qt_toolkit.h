@@ -43,6 +43,8 @@ class QtToolkit final : public Toolkit {
   void DoEvents() override;
   std::unique_ptr<PictureBox> NewPictureBox() override;
   RegionHandle CreateRegion(const Shape& shape) override;
+  RegionHandle CopyRegion(RegionHandle region) override { return regions_.Copy(region); }
+  void DeleteRegion(RegionHandle region) override { regions_.Delete(region); }
   float ScreenWidth() const override;
   std::vector<TwipsRect> Screens() const override;
   std::unique_ptr<WallClockTimer> NewWallClockTimer(TimerEvents& events) override;

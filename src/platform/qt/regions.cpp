@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Provides the regions of the clock's shapes, as QRegions kept by handle until a window takes
-// them.
+// them or the clock lets them go.
 #include "platform/qt/regions.h"
 
 #include <QRect>
@@ -46,6 +46,14 @@ RegionHandle RegionTable::Create(const Shape& shape) {
   const RegionHandle handle = next_++;
   regions_.emplace(handle, std::move(region));
   return handle;
+}
+
+RegionHandle RegionTable::Copy(RegionHandle handle) {
+  const auto found = regions_.find(handle);
+  if (found == regions_.end()) return 0;
+  const RegionHandle copy = next_++;
+  regions_.emplace(copy, found->second);
+  return copy;
 }
 
 std::optional<QRegion> RegionTable::Take(RegionHandle handle) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The regions the clock has made and not yet handed to a window, by opaque handle.
+// The regions the clock has made and not yet handed to a window, by opaque handle: a glyph's
+// kept one, or a copy of it on its way to a window.
 #pragma once
 
 #include <QRegion>
@@ -16,6 +17,10 @@ class RegionTable {
   RegionHandle Create(const Shape& shape);
   // Hands the region over and forgets it; nothing for an unknown handle.
   std::optional<QRegion> Take(RegionHandle handle);
+  // Another handle to the same region (QRegion shares its rectangles until one copy changes);
+  // 0 for an unknown handle.
+  RegionHandle Copy(RegionHandle handle);
+  void Delete(RegionHandle handle) { regions_.erase(handle); }
 
  private:
   std::unordered_map<RegionHandle, QRegion> regions_;

@@ -151,6 +151,18 @@ RegionHandle Win32Toolkit::CreateRegion(const Shape& shape) {
   return reinterpret_cast<RegionHandle>(region);
 }
 
+// SetWindowRgn takes the region it is given: a kept one goes to windows as a copy.
+RegionHandle Win32Toolkit::CopyRegion(RegionHandle region) {
+  UniqueRegion copy(CreateRectRgn(0, 0, 0, 0));
+  if (!copy || CombineRgn(copy.get(), reinterpret_cast<HRGN>(region), nullptr, RGN_COPY) == ERROR)
+    return 0;
+  return reinterpret_cast<RegionHandle>(copy.release());
+}
+
+void Win32Toolkit::DeleteRegion(RegionHandle region) {
+  UniqueRegion(reinterpret_cast<HRGN>(region));
+}
+
 void Win32Toolkit::DoEvents() {
   // While the system's move loop runs (a tick may come inside it), the mouse and keyboard input
   // is the loop's: taking the button's release here would leave the window stuck to the pointer.

@@ -37,6 +37,8 @@ class Win32Toolkit final : public MessageLoopToolkit {
   void DoEvents() override;
   std::unique_ptr<PictureBox> NewPictureBox() override;
   RegionHandle CreateRegion(const Shape& shape) override;
+  RegionHandle CopyRegion(RegionHandle region) override;
+  void DeleteRegion(RegionHandle region) override;
   float ScreenWidth() const override;
   std::vector<TwipsRect> Screens() const override;
   std::unique_ptr<WallClockTimer> NewWallClockTimer(TimerEvents& events) override;
