@@ -3,7 +3,9 @@
 # Runs the Linux clock, the Windows clock under Wine, "xclock -digital -update 1", "oclock" and
 # three controls that do the least a clock of shaped windows does (a new shape once a second, on
 # the whole second: bench/shape_control_xlib.cpp, shape_control_qt.cpp and, under Wine,
-# win32/shape_control_win32.cpp) side by side in one private Xvfb for the same stretch of time (60 s unless given, from 5 s
+# win32/shape_control_win32.cpp, once with a seven-segment digit and once with the glyph of a
+# digit in the clock's font, as Wine's work grows with the rectangles a new shape uncovers) side
+# by side in one private Xvfb for the same stretch of time (60 s unless given, from 5 s
 # after the last of them showed its windows) and prints, for each: the time from launch to its
 # windows shown (with their shapes), the CPU it used in that stretch, its voluntary wake-ups,
 # how late it showed each new second (median, 90th percentile and most, in milliseconds after the
@@ -11,7 +13,7 @@
 # minute, not a second), and its resident memory at the start and the end of the
 # stretch and at its peak, and the CPU per wake-up. Then the ratios of the Linux clock to xclock,
 # to the Xlib control and to the Qt control,
-# and of the Windows clock to the Linux clock and to the Win32 control. With STEP, it also prints every program's resident
+# and of the Windows clock to the Linux clock and to both Win32 controls. With STEP, it also prints every program's resident
 # memory (and the wineserver's, which keeps the Windows program's window regions) every STEP
 # seconds, to show whether it grows over a long run.
 #   bench/compare.sh [SECONDS [STEP]]      e.g. bench/compare.sh 600 60
@@ -64,7 +66,7 @@ cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {pri
 wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ {s += $2} END {printf "%.0f\n", s}'; }
 status_kb() { awk -v key="$2:" '$1 == key {print $2}' /proc/"$1"/status 2>/dev/null; }
 
-names=(quorvel Quorvel.exe xclock oclock xlib-control qt-control win32-control)
+names=(quorvel Quorvel.exe xclock oclock xlib-control qt-control win32-control win32-glyph)
 declare -A launch pid
 launch_one() {  # name, windows, shaped, class (or -), folder, command...
   local name=$1 windows=$2 shaped=$3 class=$4 folder=$5
@@ -84,6 +86,7 @@ launch_one oclock 1 1 oclock "$scratch" oclock
 launch_one xlib-control 1 1 - "$scratch" "$xlib_control"
 launch_one qt-control 1 1 - "$scratch" "$qt_control"
 launch_one win32-control 1 1 - "$scratch/windows" wine shape_control_win32.exe
+launch_one win32-glyph 1 1 - "$scratch/windows" wine shape_control_win32.exe glyph
 
 # Start-up work, Wine's above all, is not what is measured.
 sleep 5
@@ -149,3 +152,4 @@ echo "quorvel / xlib-control: cpu $(ratio "${cpu[quorvel]}" "${cpu[xlib-control]
 echo "quorvel / qt-control: cpu $(ratio "${cpu[quorvel]}" "${cpu[qt-control]}"), wakeups $(ratio "${wake[quorvel]}" "${wake[qt-control]}")"
 echo "Quorvel.exe / quorvel: cpu $(ratio "${cpu[Quorvel.exe]}" "${cpu[quorvel]}")"
 echo "Quorvel.exe / win32-control: cpu $(ratio "${cpu[Quorvel.exe]}" "${cpu[win32-control]}"), wakeups $(ratio "${wake[Quorvel.exe]}" "${wake[win32-control]}")"
+echo "Quorvel.exe / win32-glyph: cpu $(ratio "${cpu[Quorvel.exe]}" "${cpu[win32-glyph]}"), wakeups $(ratio "${wake[Quorvel.exe]}" "${wake[win32-glyph]}")"

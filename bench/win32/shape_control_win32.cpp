@@ -4,6 +4,10 @@
 // of the seconds' last digit) by SetWindowRgn just after each whole second, on a high-resolution
 // waitable timer waited on in the message loop, as the Windows clock's timer is. compare.sh
 // measures the Windows clock against its cost, the floor of the system's own work (Wine's here).
+// With "glyph" the shape is the digit's outline in Times New Roman bold at 28 pt instead, as
+// the clock's seconds show it: the system's work after a new region grows with the rectangles
+// the region gains and loses, and a glyph's curves have many more than seven segments.
+//   shape_control_win32.exe [glyph]
 #include <windows.h>
 
 #include <cstdint>
@@ -24,6 +28,32 @@ std::int64_t SystemTimeNow() {
 }
 
 constexpr std::int64_t kSecond = 10000000;
+
+// Made once per digit and handed over as a copy, as SetWindowRgn takes the region it is given:
+// what is measured is the system's work, not the outline's.
+HRGN GlyphShape(int digit) {
+  static HRGN kept[10] = {};
+  if (!kept[digit]) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HFONT font =
+        CreateFontW(-MulDiv(28, GetDeviceCaps(dc, LOGPIXELSY), 72), 0, 0, 0, FW_BOLD, FALSE, FALSE,
+                    FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                    NONANTIALIASED_QUALITY, DEFAULT_PITCH, L"Times New Roman");
+    HGDIOBJ previous = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    const wchar_t text[2] = {static_cast<wchar_t>(L'0' + digit), 0};
+    BeginPath(dc);
+    TextOutW(dc, 8, 8, text, 1);
+    EndPath(dc);
+    kept[digit] = PathToRegion(dc);
+    SelectObject(dc, previous);
+    DeleteObject(font);
+    DeleteDC(dc);
+  }
+  HRGN copy = CreateRectRgn(0, 0, 0, 0);
+  CombineRgn(copy, kept[digit], nullptr, RGN_COPY);
+  return copy;
+}
 
 HRGN DigitShape(int digit) {
   HRGN shape = CreateRectRgn(0, 0, 0, 0);
@@ -56,7 +86,8 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
+  HRGN (*const shape)(int) = lstrcmpiW(commandLine, L"glyph") == 0 ? GlyphShape : DigitShape;
   WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = WindowProcedure;
   windowClass.hInstance = instance;
@@ -67,7 +98,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                                 100, 100, bench::kDigitCellWidth, bench::kDigitCellHeight, nullptr,
                                 nullptr, instance, nullptr);
   if (!window) return 1;
-  SetWindowRgn(window, DigitShape(LastDigit()), TRUE);
+  SetWindowRgn(window, shape(LastDigit()), TRUE);
   ShowWindow(window, SW_SHOWNOACTIVATE);
   HANDLE timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
                                         TIMER_ALL_ACCESS);
@@ -78,7 +109,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     if (woke == WAIT_OBJECT_0) {
       // The window owns the region from here on.
-      SetWindowRgn(window, DigitShape(LastDigit()), TRUE);
+      SetWindowRgn(window, shape(LastDigit()), TRUE);
       AimAtNextSecond(timer);
       continue;
     }
