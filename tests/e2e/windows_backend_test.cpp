@@ -28,6 +28,11 @@ TEST(WindowsBackend, EveryOperationOnAnUnloadedWindowDoesNothing) {
   RunCheck("unloaded_window_check.exe");
 }
 
+// The clock keeps one region per glyph and gives each window showing it a copy.
+TEST(WindowsBackend, AKeptRegionIsHandedOutAsCopiesAndStaysUntilDeleted) {
+  RunCheck("region_copy_check.exe");
+}
+
 // Windows tells every top-level window when its time is set. A test cannot set the machine's
 // clock, so the check sends the message itself.
 TEST(WindowsBackend, AWaitingTimerFiresWhenTheSystemTimeIsSet) {
