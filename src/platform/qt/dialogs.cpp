@@ -26,7 +26,7 @@ MessageAnswer QtToolkit::ShowMessageBox(const std::string& text, MessageButtons 
                   QString::fromStdString(text),
                   yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
   box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
-  KeepAboveClock(box, clockWidgets_);
+  aboveClock_.Keep(box);
   box.exec();
   // Escape and the close button press No, the box's only button with a "no" role.
   switch (box.standardButton(box.clickedButton())) {
@@ -38,8 +38,8 @@ MessageAnswer QtToolkit::ShowMessageBox(const std::string& text, MessageButtons 
 
 std::optional<CharacterStyle> QtToolkit::RunFontDialog(Window* owner,
                                                        const FontDialogRequest& request) {
-  FontChooser dialog(request, metrics_, OwnerOf(owner));
-  KeepAboveClock(dialog, clockWidgets_);
+  FontChooser dialog(request, metrics_, aboveClock_, OwnerOf(owner));
+  aboveClock_.Keep(dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Answer();
 }
@@ -52,7 +52,7 @@ ColourDialogAnswer QtToolkit::RunColourDialog(Window* owner, Colour initial,
   QColorDialog dialog(ToQColor(initial), OwnerOf(owner));
   // Qt's own dialog shows the custom colours; a desktop's native one may not.
   dialog.setOption(QColorDialog::DontUseNativeDialog);
-  KeepAboveClock(dialog, clockWidgets_);
+  aboveClock_.Keep(dialog);
   if (dialog.exec() != QDialog::Accepted) return {ColourDialogAnswer::Outcome::kCancelled, 0};
   return {ColourDialogAnswer::Outcome::kChosen, FromQColor(dialog.selectedColor())};
 }

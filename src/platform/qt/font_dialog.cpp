@@ -29,9 +29,11 @@ QString QtText(const char* context, const char* text) {
 
 }  // namespace
 
-FontChooser::FontChooser(const FontDialogRequest& request, const Metrics& metrics, QWidget* parent)
+FontChooser::FontChooser(const FontDialogRequest& request, const Metrics& metrics,
+                         AboveClock& aboveClock, QWidget* parent)
     : QDialog(parent),
       metrics_(metrics),
+      aboveClock_(aboveClock),
       colour_(ToQColor(request.preset.colour)),
       face_(new QFontComboBox(this)),
       size_(new QSpinBox(this)),
@@ -88,10 +90,11 @@ FontChooser::FontChooser(const FontDialogRequest& request, const Metrics& metric
 }
 
 void FontChooser::ChooseColour() {
-  const QColor chosen =
-      QColorDialog::getColor(colour_, this, QString(), QColorDialog::DontUseNativeDialog);
-  if (!chosen.isValid()) return;
-  colour_ = chosen;
+  QColorDialog dialog(colour_, this);
+  dialog.setOption(QColorDialog::DontUseNativeDialog);
+  aboveClock_.Keep(dialog);
+  if (dialog.exec() != QDialog::Accepted) return;
+  colour_ = dialog.selectedColor();
   ShowColour();
   ShowSample();
 }

@@ -84,8 +84,8 @@ class QtToolkit : public Toolkit {
   EventLooks looks_;
   RegionTable regions_;
   QPointer<WindowWidget> main_;
-  // The characters and the square, which every dialog stands above.
-  ClockWidgets clockWidgets_;
+  // Every dialog keeps clear of the characters and the square, and above them.
+  AboveClock aboveClock_;
   SessionEnd sessionEnd_;
   ini::ProfileFiles profile_;
   bool heldWriteFailed_ = false;
