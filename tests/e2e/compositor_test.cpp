@@ -14,11 +14,13 @@
 #include "clock_run.h"
 #include "clock_test.h"
 #include "colour_window.h"
+#include "maximised_window.h"
 #include "nested_compositor.h"
 #include "polling.h"
 #include "screen_image.h"
 #include "screen_owners.h"
 #include "temp_dir.h"
+#include "x_input.h"
 #include "x_windows.h"
 #include "xvfb_session.h"
 
@@ -107,9 +109,10 @@ bool AllShown(const ClockWindows& windows) {
 
 // What the screen gets wrong inside the character windows' rectangles, a clause per fault;
 // empty when it is right. A pixel that a character's glyph owns (the uppermost shape over it) must
-// be that glyph's one colour; one that no part of the clock owns must show `beneath`.
+// be that glyph's one colour, not `beneath`'s; with `around`, one that no part of the clock owns
+// must show `beneath`.
 std::string Misdrawn(const ScreenImage& image, const std::vector<TopLevel>& stack,
-                     unsigned long beneath_id, uint32_t beneath) {
+                     unsigned long beneath_id, uint32_t beneath, bool around = true) {
   ScreenOwners owners(stack, image.width, image.height);
   const ClockWindows clock = MatchWindows(stack, DefaultPlaces());
   std::ostringstream report;
@@ -130,7 +133,7 @@ std::string Misdrawn(const ScreenImage& image, const std::vector<TopLevel>& stac
         if (owner == index) {
           ++glyph_pixels;
           wrong_glyph += image.At(x, y) != glyph;
-        } else if (!owner || stack[*owner].id == beneath_id) {
+        } else if (around && (!owner || stack[*owner].id == beneath_id)) {
           ++around_pixels;
           if (!Close(image.At(x, y), beneath)) {
             ++wrong_around;
@@ -232,6 +235,127 @@ TEST_P(CompositorTest, GlyphsShowWithWhatLiesBeneathAroundThem) {
   EXPECT_EQ(WaitUntilDrawnRight(host.display(), compositor.xwayland(), beneath.id(), kBeneathLater,
                                 "later"),
             "");
+}
+
+// A pixel that the character's glyph owns on the screen, with its eight neighbours: a click there
+// reaches the glyph.
+std::optional<Point> InsideGlyph(const std::vector<TopLevel>& stack, size_t index) {
+  const ScreenOwners owners(stack, kScreenWidth, kScreenHeight);
+  const Rect& r = stack[index].geometry;
+  for (int y = std::max(1, r.y); y < std::min(kScreenHeight - 1, r.y + r.height); ++y) {
+    for (int x = std::max(1, r.x); x < std::min(kScreenWidth - 1, r.x + r.width); ++x) {
+      bool inside = true;
+      for (int dy = -1; dy <= 1 && inside; ++dy)
+        for (int dx = -1; dx <= 1 && inside; ++dx) inside = owners.At(x + dx, y + dy) == index;
+      if (inside) return Point{x, y};
+    }
+  }
+  return std::nullopt;
+}
+
+// The screen's pixels inside `window` that are not what the window itself holds, with one of
+// them for the failure message.
+struct Covered {
+  long pixels = 0;
+  Point first;
+  uint32_t seen = 0, own = 0;
+};
+
+Covered CoveredPixels(const ScreenImage& screen, const ScreenImage& own, const Rect& at) {
+  Covered covered;
+  for (int y = 0; y < own.height; ++y) {
+    for (int x = 0; x < own.width; ++x) {
+      const int sx = at.x + x, sy = at.y + y;
+      if (sx < 0 || sy < 0 || sx >= screen.width || sy >= screen.height) continue;
+      if (Close(screen.At(sx, sy), own.At(x, y))) continue;
+      if (covered.pixels++ == 0)
+        covered = Covered{1, Point{sx, sy}, screen.At(sx, sy), own.At(x, y)};
+    }
+  }
+  return covered;
+}
+
+// These compositors stack the clock's unmanaged windows above every managed one, the dialog
+// too: it must open where no window of the clock covers it.
+using DialogOverClockTest = CompositorTest;
+
+INSTANTIATE_TEST_SUITE_P(Nested, DialogOverClockTest,
+                         ::testing::Values(Compositor::kKwin, Compositor::kMutter),
+                         [](const ::testing::TestParamInfo<Compositor>& info) {
+                           return NameOf(info.param);
+                         });
+
+TEST_P(DialogOverClockTest, FontDialogShowsWholeWithATerminalUnderTheClock) {
+  constexpr uint32_t kTerminalColour = 0x1E3C28;
+  constexpr int kHourTens = 0;
+  const std::string kFontDialogTitle = "Select Font";
+  XvfbSession host(kScreenWidth, kScreenHeight);
+  NestedCompositor compositor(GetParam(), host.display_name(), kScreenWidth, kScreenHeight);
+  XDisplay* xwayland = compositor.xwayland();
+  const MaximisedWindow terminal(xwayland, kTerminalColour);
+  ClockOnDisplay clock(compositor.xwayland_display_name());
+  ClockWindows windows;
+  ASSERT_TRUE(PollUntil(kClockStartTimeout,
+                        [&] {
+                          windows = MatchWindows(ReadStack(xwayland, 0), DefaultPlaces());
+                          return AllShown(windows);
+                        }))
+      << "the clock did not show its windows; " << Describe(windows.all) << "The program said:\n"
+      << clock.Output() << "\n"
+      << NameOf(GetParam()) << " said:\n"
+      << compositor.Log();
+
+  // Each glyph in its one colour, not the terminal's, over the terminal.
+  std::string faults = "the windows never held still for a screenshot";
+  ScreenImage image;
+  std::vector<TopLevel> stack;
+  PollUntil(kShowTimeout, [&] {
+    stack = ReadStack(xwayland, terminal.Frame());
+    std::this_thread::sleep_for(kSettle);
+    image = CaptureRoot(host.display());
+    if (!SameStack(stack, ReadStack(xwayland, terminal.Frame()))) return false;
+    faults = Misdrawn(image, stack, terminal.Frame(), kTerminalColour, false);
+    return faults.empty();
+  });
+  if (!faults.empty()) SaveShot(image, "clock");
+  EXPECT_EQ(faults, "") << "with a terminal under the clock";
+
+  const ClockWindows clock_windows = MatchWindows(stack, DefaultPlaces());
+  ASSERT_TRUE(clock_windows.character[kHourTens]) << Describe(stack);
+  const std::optional<Point> at = InsideGlyph(stack, *clock_windows.character[kHourTens]);
+  ASSERT_TRUE(at) << "no pixel of the hour tens shows on the screen; " << Describe(stack);
+  XInput input(host.display());
+  input.MoveTo(*at);
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  input.Click(XInput::kLeftButton);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  input.Click(XInput::kLeftButton);
+
+  std::optional<TitledWindow> dialog;
+  ASSERT_TRUE(PollUntil(std::chrono::seconds(10),
+                        [&] {
+                          dialog = FindWindowTitled(xwayland, kFontDialogTitle);
+                          return dialog.has_value();
+                        }))
+      << "no font dialog after a double click at " << at->x << "," << at->y << "; "
+      << Describe(ReadTopLevels(xwayland)) << clock.Output();
+  const Rect& g = dialog->geometry;
+  EXPECT_TRUE(g.x >= 0 && g.y >= 0 && g.x + g.width <= kScreenWidth &&
+              g.y + g.height <= kScreenHeight)
+      << "the font dialog is not wholly on the screen: " << g;
+  // Every pixel of it on the screen is its own, once it has drawn itself.
+  Covered covered;
+  PollUntil(kShowTimeout, [&] {
+    std::this_thread::sleep_for(kSettle);
+    image = CaptureRoot(host.display());
+    covered = CoveredPixels(image, CaptureWindow(xwayland, dialog->id), g);
+    return covered.pixels == 0;
+  });
+  if (covered.pixels > 0) SaveShot(image, "dialog");
+  EXPECT_EQ(covered.pixels, 0) << "pixels of the font dialog at " << g
+                               << " show something else, e.g. at " << covered.first.x << ","
+                               << covered.first.y << ": " << Hex(covered.seen) << " instead of "
+                               << Hex(covered.own) << "; " << Describe(ReadStack(xwayland, 0));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "nested_compositor.h"
 
+#include <X11/Xlib.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,10 +46,58 @@ std::string WestonDisplay(const std::string& log) {
   return log.substr(at + marker.size(), end - at - marker.size());
 }
 
+// Mutter names its Xwayland display as it starts it: "Using public X11 display :2, (using :3
+// for managed services)".
+std::string MutterDisplay(const std::string& log) {
+  const std::string marker = "Using public X11 display ";
+  const size_t at = log.find(marker);
+  if (at == std::string::npos) return {};
+  const size_t end = log.find(',', at);
+  if (end == std::string::npos) return {};
+  return log.substr(at + marker.size(), end - at - marker.size());
+}
+
+// Mutter's Xwayland lets in only clients that show the cookie in its authority file. Once the
+// harness is in with it, local clients of our own user are let in without one, the clock too.
+DisplayPtr OpenWithAuthority(const std::string& name, const std::filesystem::path& folder) {
+  std::filesystem::path authority;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().rfind(".mutter-Xwaylandauth.", 0) == 0)
+      authority = entry.path();
+  }
+  if (authority.empty()) return nullptr;
+  const char* before = std::getenv("XAUTHORITY");
+  const std::string kept = before != nullptr ? before : "";
+  setenv("XAUTHORITY", authority.c_str(), 1);
+  DisplayPtr display = OpenDisplay(name);
+  if (before != nullptr) {
+    setenv("XAUTHORITY", kept.c_str(), 1);
+  } else {
+    unsetenv("XAUTHORITY");
+  }
+  if (!display) return nullptr;
+  const passwd* user = getpwuid(getuid());
+  if (user == nullptr) return nullptr;
+  std::string type = "localuser";
+  std::string value = user->pw_name;
+  XServerInterpretedAddress address{static_cast<int>(type.size()), static_cast<int>(value.size()),
+                                    type.data(), value.data()};
+  XHostAddress host{FamilyServerInterpreted, static_cast<int>(sizeof address),
+                    reinterpret_cast<char*>(&address)};
+  XAddHost(display.get(), &host);
+  XSync(display.get(), False);
+  return display;
+}
+
 }  // namespace
 
 std::string NameOf(Compositor compositor) {
-  return compositor == Compositor::kKwin ? "kwin" : "weston";
+  switch (compositor) {
+    case Compositor::kKwin: return "kwin";
+    case Compositor::kWeston: return "weston";
+    case Compositor::kMutter: return "mutter";
+  }
+  return "?";
 }
 
 NestedCompositor::NestedCompositor(Compositor which, const std::string& host_display, int width,
@@ -89,6 +139,11 @@ NestedCompositor::NestedCompositor(Compositor which, const std::string& host_dis
                     "--height",         size[1],
                     "--no-lockscreen",  "--no-global-shortcuts",
                     "--no-kactivities", tell};
+  } else if (which == Compositor::kMutter) {
+    // Its nested output is 800 x 600 unless told otherwise.
+    options.extra_env.push_back("MUTTER_DEBUG_DUMMY_MODE_SPECS=" + size[0] + "x" + size[1]);
+    options.argv = {"dbus-run-session", "--",       "mutter",
+                    "--wayland",        "--nested", "--wayland-display=wayland-e2e"};
   } else {
     // No panel: nothing of the shell's own over the clock.
     std::ofstream ini(config / "weston.ini");
@@ -113,11 +168,14 @@ NestedCompositor::NestedCompositor(Compositor which, const std::string& host_dis
            (*status == 127 ? " (not found on PATH)" : "") + " before Xwayland was up");
     if (std::chrono::steady_clock::now() >= deadline) fail("did not start Xwayland in time");
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    std::string name = which == Compositor::kKwin ? ReadFile(display_file) : WestonDisplay(Log());
+    std::string name = which == Compositor::kKwin     ? ReadFile(display_file)
+                       : which == Compositor::kMutter ? MutterDisplay(Log())
+                                                      : WestonDisplay(Log());
     while (!name.empty() && (name.back() == '\n' || name.back() == ' ')) name.pop_back();
     xwayland_name_ = name;
   }
-  while (!(xwayland_ = OpenDisplay(xwayland_name_))) {
+  while (!(xwayland_ = which == Compositor::kMutter ? OpenWithAuthority(xwayland_name_, runtime)
+                                                    : OpenDisplay(xwayland_name_))) {
     if (std::chrono::steady_clock::now() >= deadline)
       fail("started Xwayland on " + xwayland_name_ + ", which does not accept connections");
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

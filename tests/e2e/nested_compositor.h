@@ -11,7 +11,7 @@
 namespace e2e {
 
 // The Wayland compositors whose Xwayland the clock is tried under.
-enum class Compositor { kKwin, kWeston };
+enum class Compositor { kKwin, kWeston, kMutter };
 
 std::string NameOf(Compositor compositor);
 inline void PrintTo(Compositor compositor, std::ostream* out) { *out << NameOf(compositor); }
