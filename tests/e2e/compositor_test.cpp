@@ -253,18 +253,18 @@ std::optional<Point> InsideGlyph(const std::vector<TopLevel>& stack, size_t inde
   return std::nullopt;
 }
 
-// The screen's pixels inside `window` that are not what the window itself holds, with one of
-// them for the failure message.
+// The screen's pixels where `own`, a window's picture, shows at `at` that are not the window's,
+// with one of them for the failure message.
 struct Covered {
   long pixels = 0;
   Point first;
   uint32_t seen = 0, own = 0;
 };
 
-Covered CoveredPixels(const ScreenImage& screen, const ScreenImage& own, const Rect& at) {
+Covered CoveredPixels(const ScreenImage& screen, const ScreenImage& own, Point at, int step = 1) {
   Covered covered;
-  for (int y = 0; y < own.height; ++y) {
-    for (int x = 0; x < own.width; ++x) {
+  for (int y = 0; y < own.height; y += step) {
+    for (int x = 0; x < own.width; x += step) {
       const int sx = at.x + x, sy = at.y + y;
       if (sx < 0 || sy < 0 || sx >= screen.width || sy >= screen.height) continue;
       if (Close(screen.At(sx, sy), own.At(x, y))) continue;
@@ -275,12 +275,35 @@ Covered CoveredPixels(const ScreenImage& screen, const ScreenImage& own, const R
   return covered;
 }
 
+// Where a window's picture shows: at its place on the root, or shifted by a compositor that
+// draws its decorations around it without telling the X window (sway). The shift that the most
+// of a sample of its pixels agree with.
+Point ShownAt(const ScreenImage& screen, const ScreenImage& own, const Rect& place) {
+  constexpr int kReach = 40;
+  constexpr int kSampleStep = 5;
+  Point best{place.x, place.y};
+  if (CoveredPixels(screen, own, best).pixels == 0) return best;
+  long fewest = -1;
+  for (int dy = -kReach; dy <= kReach; ++dy) {
+    for (int dx = -kReach; dx <= kReach; ++dx) {
+      const Point at{place.x + dx, place.y + dy};
+      const long wrong = CoveredPixels(screen, own, at, kSampleStep).pixels;
+      if (fewest < 0 || wrong < fewest) {
+        fewest = wrong;
+        best = at;
+      }
+    }
+  }
+  return best;
+}
+
 // These compositors stack the clock's unmanaged windows above every managed one, the dialog
 // too: it must open where no window of the clock covers it.
 using DialogOverClockTest = CompositorTest;
 
 INSTANTIATE_TEST_SUITE_P(Nested, DialogOverClockTest,
-                         ::testing::Values(Compositor::kKwin, Compositor::kMutter),
+                         ::testing::Values(Compositor::kKwin, Compositor::kMutter,
+                                           Compositor::kSway),
                          [](const ::testing::TestParamInfo<Compositor>& info) {
                            return NameOf(info.param);
                          });
@@ -312,7 +335,7 @@ TEST_P(DialogOverClockTest, FontDialogShowsWholeWithATerminalUnderTheClock) {
   PollUntil(kShowTimeout, [&] {
     stack = ReadStack(xwayland, terminal.Frame());
     std::this_thread::sleep_for(kSettle);
-    image = CaptureRoot(host.display());
+    image = compositor.Capture(host.display());
     if (!SameStack(stack, ReadStack(xwayland, terminal.Frame()))) return false;
     faults = Misdrawn(image, stack, terminal.Frame(), kTerminalColour, false);
     return faults.empty();
@@ -324,7 +347,7 @@ TEST_P(DialogOverClockTest, FontDialogShowsWholeWithATerminalUnderTheClock) {
   ASSERT_TRUE(clock_windows.character[kHourTens]) << Describe(stack);
   const std::optional<Point> at = InsideGlyph(stack, *clock_windows.character[kHourTens]);
   ASSERT_TRUE(at) << "no pixel of the hour tens shows on the screen; " << Describe(stack);
-  XInput input(host.display());
+  XInput input(compositor.InputDisplay(host.display()));
   input.MoveTo(*at);
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
   input.Click(XInput::kLeftButton);
@@ -347,8 +370,9 @@ TEST_P(DialogOverClockTest, FontDialogShowsWholeWithATerminalUnderTheClock) {
   Covered covered;
   PollUntil(kShowTimeout, [&] {
     std::this_thread::sleep_for(kSettle);
-    image = CaptureRoot(host.display());
-    covered = CoveredPixels(image, CaptureWindow(xwayland, dialog->id), g);
+    image = compositor.Capture(host.display());
+    const ScreenImage own = CaptureWindow(xwayland, dialog->id);
+    covered = CoveredPixels(image, own, ShownAt(image, own, g));
     return covered.pixels == 0;
   });
   if (covered.pixels > 0) SaveShot(image, "dialog");

@@ -89,6 +89,29 @@ DisplayPtr OpenWithAuthority(const std::string& name, const std::filesystem::pat
   return display;
 }
 
+// sway refuses to run as root.
+constexpr UserIds kNobody{65534, 65534};
+
+// grim's PPM: "P6", width, height, 255, then the pixels' bytes.
+ScreenImage ReadPpm(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string magic;
+  int max = 0;
+  ScreenImage image;
+  in >> magic >> image.width >> image.height >> max;
+  in.get();
+  if (!in || magic != "P6" || max != 255 || image.width <= 0 || image.height <= 0)
+    throw std::runtime_error("not a screenshot: " + path.string());
+  image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+  for (uint32_t& pixel : image.pixels) {
+    unsigned char rgb[3];
+    in.read(reinterpret_cast<char*>(rgb), 3);
+    pixel = uint32_t{rgb[0]} << 16 | uint32_t{rgb[1]} << 8 | rgb[2];
+  }
+  if (!in) throw std::runtime_error("a screenshot cut short: " + path.string());
+  return image;
+}
+
 }  // namespace
 
 std::string NameOf(Compositor compositor) {
@@ -96,6 +119,7 @@ std::string NameOf(Compositor compositor) {
     case Compositor::kKwin: return "kwin";
     case Compositor::kWeston: return "weston";
     case Compositor::kMutter: return "mutter";
+    case Compositor::kSway: return "sway";
   }
   return "?";
 }
@@ -111,6 +135,7 @@ NestedCompositor::NestedCompositor(Compositor which, const std::string& host_dis
   if (chmod(runtime.c_str(), 0700) != 0)
     throw std::runtime_error("cannot make the runtime folder private");
   const auto display_file = folder_.path() / "xwayland-display";
+  const auto sway_displays = folder_.path() / "shared" / "displays";
 
   SpawnOptions options;
   options.extra_env = {"DISPLAY=" + host_display,
@@ -139,6 +164,35 @@ NestedCompositor::NestedCompositor(Compositor which, const std::string& host_dis
                     "--height",         size[1],
                     "--no-lockscreen",  "--no-global-shortcuts",
                     "--no-kactivities", tell};
+  } else if (which == Compositor::kSway) {
+    // Its folders belong to the user it runs as; it writes down the displays as it starts its
+    // first client, which lets our own user into Xwayland.
+    const auto shared = folder_.path() / "shared";
+    std::filesystem::create_directories(shared);
+    std::filesystem::permissions(folder_.path(), std::filesystem::perms::owner_all |
+                                                     std::filesystem::perms::group_exec |
+                                                     std::filesystem::perms::others_exec);
+    if (chown(runtime.c_str(), kNobody.uid, kNobody.gid) != 0 ||
+        chown(shared.c_str(), kNobody.uid, kNobody.gid) != 0)
+      throw std::runtime_error("cannot give sway its folders");
+    const passwd* user = getpwuid(getuid());
+    if (user == nullptr) throw std::runtime_error("cannot name our own user");
+    const auto sway_config = folder_.path() / "sway.config";
+    std::ofstream sway(sway_config);
+    sway << "output HEADLESS-1 resolution " << size[0] << "x" << size[1] << "\n"
+         << "xwayland enable\n"
+         << "exec sh -c 'xhost +si:localuser:" << user->pw_name << " && echo \"$DISPLAY "
+         << "$WAYLAND_DISPLAY\" > " << sway_displays.string() << ".part && mv "
+         << sway_displays.string() << ".part " << sway_displays.string() << "'\n";
+    if (!sway) throw std::runtime_error("cannot write sway's config");
+    std::filesystem::permissions(sway_config, std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::owner_write |
+                                                  std::filesystem::perms::others_read);
+    options.user = kNobody;
+    options.extra_env.insert(options.extra_env.end(),
+                             {"HOME=" + shared.string(), "WLR_BACKENDS=headless",
+                              "WLR_LIBINPUT_NO_DEVICES=1", "WLR_RENDERER=pixman"});
+    options.argv = {"sway", "-c", sway_config.string()};
   } else if (which == Compositor::kMutter) {
     // Its nested output is 800 x 600 unless told otherwise.
     options.extra_env.push_back("MUTTER_DEBUG_DUMMY_MODE_SPECS=" + size[0] + "x" + size[1]);
@@ -170,7 +224,12 @@ NestedCompositor::NestedCompositor(Compositor which, const std::string& host_dis
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     std::string name = which == Compositor::kKwin     ? ReadFile(display_file)
                        : which == Compositor::kMutter ? MutterDisplay(Log())
+                       : which == Compositor::kSway   ? ReadFile(sway_displays)
                                                       : WestonDisplay(Log());
+    if (which == Compositor::kSway) {
+      std::istringstream words(name);
+      words >> name >> wayland_name_;
+    }
     while (!name.empty() && (name.back() == '\n' || name.back() == ' ')) name.pop_back();
     xwayland_name_ = name;
   }
@@ -183,5 +242,23 @@ NestedCompositor::NestedCompositor(Compositor which, const std::string& host_dis
 }
 
 std::string NestedCompositor::Log() const { return ReadFile(folder_.path() / "log.txt"); }
+
+ScreenImage NestedCompositor::Capture(XDisplay* host) const {
+  if (which_ != Compositor::kSway) return CaptureRoot(host);
+  const auto shot = folder_.path() / "shared" / "screen.ppm";
+  SpawnOptions options;
+  options.argv = {"grim", "-t", "ppm", shot.string()};
+  options.user = kNobody;
+  options.extra_env = {"XDG_RUNTIME_DIR=" + (folder_.path() / "runtime").string(),
+                       "WAYLAND_DISPLAY=" + wayland_name_};
+  const RunResult taken = RunCommand(options, std::chrono::seconds(10));
+  if (!taken.exit_code || *taken.exit_code != 0)
+    throw std::runtime_error("grim took no screenshot: " + taken.output);
+  return ReadPpm(shot);
+}
+
+XDisplay* NestedCompositor::InputDisplay(XDisplay* host) const {
+  return which_ == Compositor::kSway ? xwayland_.get() : host;
+}
 
 }  // namespace e2e
