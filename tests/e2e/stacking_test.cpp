@@ -1,7 +1,7 @@
-// After a dialog, a message box or the about window, the whole clock stands above the other
-// windows again as at start, the square lowest of its windows: a click on the maximised window
-// under the clock brings that window over no part of the clock, and the square still shows in
-// its colour and opens the menu on a right click. A window manager's doing: the cases run under
+// After its menu, a dialog, a message box or the about window, the whole clock stands above the
+// other windows again as at start, the square lowest of its windows: a click on the maximised
+// window under the clock brings that window over no part of the clock, and the square still shows
+// in its colour and opens the menu on a right click. A window manager's doing: the cases run under
 // one (QUORVEL_E2E_WINDOW_MANAGER).
 #include <set>
 #include <sstream>
@@ -21,7 +21,7 @@ constexpr int kColon = 2;
 // On the terminal, away from the clock and from where its dialogs were.
 constexpr Point kOnTheTerminal{kScreenWidth / 8, kScreenHeight - kScreenHeight / 8};
 
-enum class Opened { kFontDialog, kColourDialog, kAboutWindow, kMessageBox };
+enum class Opened { kMenu, kFontDialog, kColourDialog, kAboutWindow, kMessageBox };
 
 struct StackingCase {
   std::string name;
@@ -82,6 +82,12 @@ class StackingTest : public EachProgramAndCase<InteractiveClockTest, StackingCas
   void OpenAndClose(Opened opened) {
     const std::set<unsigned long> before = RootChildren(display());
     switch (opened) {
+      case Opened::kMenu: {
+        const TopLevel menu = OpenMenu(GlyphPoint(0));
+        input().Tap(Key::kEscape);
+        if (!WaitUntilGone(menu.id)) throw std::runtime_error("Escape did not dismiss the menu");
+        break;
+      }
       case Opened::kFontDialog:
         DoubleClick(GlyphPoint(kColon));
         CloseWith(WaitForDialog(before, "the font dialog"), Key::kEscape, "the font dialog");
@@ -177,7 +183,8 @@ TEST_P(StackingTest, WholeClockStaysAboveTheWindowBeneath) {
 INSTANTIATE_TEST_SUITE_P(
     Stacking, StackingTest,
     ::testing::Combine(::testing::Values(Program::kLinux),
-                       ::testing::Values(StackingCase{"FontDialog", Opened::kFontDialog},
+                       ::testing::Values(StackingCase{"Menu", Opened::kMenu},
+                                         StackingCase{"FontDialog", Opened::kFontDialog},
                                          StackingCase{"ColourDialog", Opened::kColourDialog},
                                          StackingCase{"AboutWindow", Opened::kAboutWindow},
                                          StackingCase{"MessageBox", Opened::kMessageBox})),
