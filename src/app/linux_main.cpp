@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <QTranslator>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -58,14 +57,13 @@ int main(int argc, char** argv) {
       quorvel::app::ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (line.action != quorvel::app::CommandLine::Action::kRun) return RunOption(line, program);
 
-  // Shaped, unmanaged windows are an X11 matter: a Wayland session runs the clock through
-  // XWayland unless the user asks otherwise.
-  setenv("QT_QPA_PLATFORM", "xcb", 0);
+  // Shaped, placed, topmost windows exist only on X11: a Wayland session runs the clock through
+  // XWayland, whatever platform the session asks Qt programs to use.
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
   // Glyph shapes are pixel exact: Qt must not scale the clock's pixels; the twips follow the
   // screen's DPI instead, as the Windows program is DPI aware.
   setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 0);
-  if (std::strcmp(std::getenv("QT_QPA_PLATFORM"), "xcb") == 0 &&
-      !quorvel::qt::XDisplayReachable()) {
+  if (!quorvel::qt::XDisplayReachable()) {
     const char* display = std::getenv("DISPLAY");
     std::cerr << program << ": cannot open the X display"
               << (display ? std::string(" \"") + display + "\""

@@ -17,7 +17,7 @@ void ChangeSquareColour(Clock& clock) {
     TickPause pause(clock.tickTimer());
     clock.toolkit().DoEvents();
     Window& square = clock.square();
-    const ColourDialogAnswer answer = ChooseColour(clock, square, square.BackColour());
+    const ColourDialogAnswer answer = ChooseColour(clock, square, DrawnColour(square.BackColour()));
     // A failed dialog changes nothing, like a cancel.
     if (answer.outcome == ColourDialogAnswer::Outcome::kChosen) square.SetBackColour(answer.colour);
   }

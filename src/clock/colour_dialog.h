@@ -11,7 +11,8 @@ class Clock;
 ColourDialogAnswer ChooseColour(Clock& clock, Window& owner, Colour initial);
 
 // The double-click on the square: the ticks pause for the dialog, and on OK the square takes
-// the chosen colour.
+// the chosen colour. The dialog opens on the colour the square shows, and a cancel keeps the
+// square's value as it was.
 void ChangeSquareColour(Clock& clock);
 
 }  // namespace quorvel

@@ -3,6 +3,7 @@
 #include "clock/clock.h"
 #include "clock/refresh.h"
 #include "clock/tick_pause.h"
+#include "core/face_name.h"
 
 namespace quorvel {
 namespace {
@@ -20,6 +21,7 @@ std::optional<CharacterStyle> ChooseFont(Clock& clock, Window& owner,
   FontDialogRequest request;
   request.preset = current;
   request.preset.face = toolkit.CutToDialogFaceName(current.face, kFaceNameBytes);
+  request.preset.colour = DrawnColour(current.colour);
   request.minSize = kSmallestOffered;
   request.maxSize = kLargestOffered;
   return toolkit.RunFontDialog(&owner, request);
@@ -31,7 +33,10 @@ void ChangeCharacterFont(Clock& clock, int position) {
     Character& character = clock.character(position);
     if (const std::optional<CharacterStyle> chosen =
             ChooseFont(clock, clock.characterWindow(position), character.style)) {
-      character.style = *chosen;
+      CharacterStyle taken = *chosen;
+      // A face the settings file could not give back as it is never replaces the character's.
+      if (!IsUsableFaceName(taken.face)) taken.face = character.style.face;
+      character.style = taken;
       if (character.position) character.RequestRender();
       Refresh(clock);
     }

@@ -11,12 +11,12 @@ namespace quorvel {
 class Clock;
 
 // The font and colour the user chose, or none when the dialog was cancelled or failed. It
-// offers sizes from 8 to 72 points.
+// offers sizes from 8 to 72 points and opens on the colour the character shows.
 std::optional<CharacterStyle> ChooseFont(Clock& clock, Window& owner,
                                          const CharacterStyle& current);
 
 // The double-click on a character: the ticks pause for the dialog, and on OK the character is
-// rendered at once with the choice.
+// rendered at once with the choice, all but a face that is empty or holds a control character.
 void ChangeCharacterFont(Clock& clock, int position);
 
 }  // namespace quorvel

@@ -82,8 +82,15 @@ void HostWindow::Unload() {
   window_->Unload();
 }
 
-// The hidden window hears of the end of the session too: the clock saves and ends.
-void HostWindow::CloseRequested(UnloadReason) { ExitClock(clock_); }
+// The hidden window hears of the end of the session too, and of the display going away: the
+// clock saves and ends.
+void HostWindow::CloseRequested(UnloadReason reason) {
+  if (reason == UnloadReason::kDisplayGone) {
+    EndClockWithoutDisplay(clock_);
+  } else {
+    ExitClock(clock_);
+  }
+}
 
 void HostWindow::ScreensChanged() { FollowScreenChange(clock_); }
 

@@ -7,8 +7,8 @@ namespace quorvel {
 
 SettingsFiles ChooseSettingsFiles(const SettingsCandidates& candidates) {
   // With nowhere else to go the program's own folder is tried, and a failed save is told.
-  if (candidates.besideWritable || candidates.userFolder.empty())
-    return {candidates.beside, candidates.beside, {}};
+  const bool portable = !candidates.installed && candidates.besideWritable;
+  if (portable || candidates.userFolder.empty()) return {candidates.beside, candidates.beside, {}};
   return {candidates.userExists ? candidates.user : candidates.beside, candidates.user,
           candidates.userFolder};
 }
@@ -16,8 +16,13 @@ SettingsFiles ChooseSettingsFiles(const SettingsCandidates& candidates) {
 SettingsCandidates AskSettingsCandidates(const Toolkit& toolkit) {
   SettingsCandidates candidates;
   candidates.beside = SettingsFilePath(toolkit.AppFolder(), toolkit.PathSeparator());
-  candidates.besideWritable = toolkit.ProfileWritable(candidates.beside);
-  if (candidates.besideWritable) return candidates;  // the user's folder does not matter then
+  const std::string marker = toolkit.InstallMarker();
+  candidates.installed = !marker.empty() && toolkit.FileExists(marker);
+  // Not even a probe is made beside an installed program.
+  if (!candidates.installed) {
+    candidates.besideWritable = toolkit.ProfileWritable(candidates.beside);
+    if (candidates.besideWritable) return candidates;  // the user's folder does not matter then
+  }
   candidates.userFolder = toolkit.UserSettingsFolder();
   if (candidates.userFolder.empty()) return candidates;
   candidates.user = SettingsFilePath(candidates.userFolder, toolkit.PathSeparator());

@@ -1,7 +1,9 @@
-// Which Quorvel.ini the clock reads and which it writes. Beside the program when the file there
-// can be written (portable use); otherwise in the user's own settings folder, read from there
-// once it exists and until then from the file beside the program, so a file shipped beside an
-// installed program is the starting point and every save lands where the next start reads.
+// Which Quorvel.ini the clock reads and which it writes. An installed program never writes
+// beside itself: its folder belongs to the system or the installer, not to one user. A portable
+// copy keeps its file beside it when the file there can be written; otherwise the user's own
+// settings folder is used, read from there once it exists and until then from the file beside
+// the program, so a file shipped beside an installed program is the starting point and every
+// save lands where the next start reads.
 #pragma once
 
 #include <string>
@@ -19,9 +21,10 @@ struct SettingsFiles {
 // What the choice rests on, asked of the system.
 struct SettingsCandidates {
   std::string beside;  // the file beside the program
-  bool besideWritable = false;
-  std::string userFolder;  // empty when the system names none
-  std::string user;        // the file in it
+  bool installed = false;
+  bool besideWritable = false;  // not asked of an installed program
+  std::string userFolder;       // empty when the system names none
+  std::string user;             // the file in it
   bool userExists = false;
 };
 

@@ -8,7 +8,6 @@ namespace quorvel {
 namespace {
 
 constexpr double kSmallestStoredSize = 8;
-constexpr Colour kLargestColour = 0xFFFFFF;
 
 // A window's values, each as the type its key stores; both windows' keys read and write
 // through it.
@@ -26,13 +25,6 @@ std::optional<float> StoredPlace(const std::string& text) {
 std::int32_t LoadFontSize(const std::string& text, std::int32_t fallback) {
   if (LeadingNumber(text) < kSmallestStoredSize) return fallback;
   return TextToInt32(text).value_or(fallback);
-}
-
-Colour LoadColour(const std::string& text, Colour fallback) {
-  if (text.empty()) return fallback;
-  const std::optional<std::int32_t> value = TextToInt32(text);
-  if (!value || *value < 0 || *value > kLargestColour) return fallback;
-  return *value;
 }
 
 bool LoadFlag(LoadRule rule, const std::string& text) {
@@ -71,7 +63,9 @@ Values Load(const std::array<SettingKey, N>& keys, const Values& defaults,
         if (!text.empty()) values.style.face = text;
         break;
       case LoadRule::kFontSize: values.style.size = LoadFontSize(text, defaults.style.size); break;
-      case LoadRule::kColour: values.style.colour = LoadColour(text, defaults.style.colour); break;
+      case LoadRule::kColour:
+        values.style.colour = TextToInt32(text).value_or(defaults.style.colour);
+        break;
       case LoadRule::kFlagUnlessFalse:
       case LoadRule::kFlagOnlyIfTrue: FlagOf(values, key.field) = LoadFlag(key.rule, text); break;
     }

@@ -47,7 +47,7 @@ enum class LoadRule {
   kPlacePair,        // X and Y of a character: both stored texts, or both take the default
   kFace,             // any text but the empty one
   kFontSize,         // the default when the leading number is below 8, else a whole number
-  kColour,           // a whole number from 0 to 0xFFFFFF
+  kColour,           // any 32-bit whole number, kept as it is
   kFlagUnlessFalse,  // false only for "FALSE", in any letter case
   kFlagOnlyIfTrue,   // true only for "TRUE", in any letter case
 };
@@ -62,7 +62,7 @@ enum class SettingField {
   kItalic,
   kStrikeout,
   kUnderline,
-  kColour,  // 0x00BBGGRR as a decimal whole number
+  kColour,  // 0x00BBGGRR as a decimal whole number, any 32-bit one
   kShown,   // "TRUE" or "FALSE"
 };
 

@@ -32,8 +32,9 @@ using RegionHandle = std::uintptr_t;
 enum MouseButton : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 enum ModifierBit : int { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
 
-// Why the system asks a window to close.
-enum class UnloadReason { kSystemClose, kSessionEnd };
+// Why the system asks a window to close. kDisplayGone: the connection to the display broke, so
+// nothing the program asks of its windows reaches a screen any more, and nothing will come.
+enum class UnloadReason { kSystemClose, kSessionEnd, kDisplayGone };
 
 // Events a window reports back to the part of the clock that owns it, synchronously, on the
 // user-interface thread.
@@ -45,8 +46,9 @@ class WindowEvents {
     (void)button, (void)shift, (void)x, (void)y;
   }
   virtual void DblClick() {}
-  // The system asks the window to close (its close command, the end of the session). The clock
-  // runs its unload path; the backend destroys nothing by itself.
+  // The system asks the window to close (its close command, the end of the session), or tells
+  // the main window that the display is gone. The clock runs its unload path; the backend
+  // destroys nothing by itself.
   virtual void CloseRequested(UnloadReason reason) { (void)reason; }
   // A push button inside the window was pressed; buttons are numbered from 1 in the order they
   // were added.
@@ -259,6 +261,10 @@ class Toolkit {
   // Where a settings file may live. The user's own folder for the program's settings
   // ($XDG_CONFIG_HOME/quorvel, %APPDATA%\Quorvel), empty when the system names none.
   virtual std::string UserSettingsFolder() const = 0;
+  // The file an install lays down where it puts the program (the desktop entry of the prefix
+  // whose bin holds it, the installer's mark beside Quorvel.exe): the program stands installed
+  // when it exists. Empty where the program's folder cannot be an installed one.
+  virtual std::string InstallMarker() const = 0;
   virtual bool FileExists(const std::string& path) const = 0;
   // Whether the profile write could store a value in the file at `path` (replacing it, or
   // creating it in its folder), without writing anything.

@@ -103,6 +103,8 @@ ClockRun::ClockRun(TestDesktop& desktop, Program program, const RunOptions& run_
   if (run_options.prepare_user) run_options.prepare_user(UserSettingsFile());
   SpawnOptions options;
   if (program == Program::kWindows) {
+    if (!run_options.environment.empty())
+      throw std::invalid_argument("the Windows program takes its environment from its prefix");
     options = wine_->Options({"wine", copy.filename().string()});
   } else {
     // English dialogs, as in the Wine prefix; X11 whatever session the tests were started from.
@@ -110,6 +112,8 @@ ClockRun::ClockRun(TestDesktop& desktop, Program program, const RunOptions& run_
     options.extra_env = {"DISPLAY=" + desktop_.display_name(), "QT_QPA_PLATFORM=xcb",
                          "LC_ALL=C.UTF-8",
                          "XDG_CONFIG_HOME=" + (folder_.path() / "config").string()};
+    options.extra_env.insert(options.extra_env.end(), run_options.environment.begin(),
+                             run_options.environment.end());
   }
   if (run_options.user) {
     if (program == Program::kWindows)

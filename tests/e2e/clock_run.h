@@ -58,6 +58,8 @@ struct RunOptions {
   std::function<void(const std::filesystem::path& user_settings_file)> prepare_user;
   // The Windows program only: the screen's resolution, from a Wine prefix of its own.
   int dpi = 96;
+  // The Linux program only: "NAME=value" added to its environment.
+  std::vector<std::string> environment = {};
 };
 
 // One run of a program from a folder of its own that holds only the program and, when given,

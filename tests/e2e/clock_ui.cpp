@@ -70,7 +70,7 @@ void WaitUntilEarlyInASecond() {
 
 std::ostream& operator<<(std::ostream& out, const std::vector<Stroke>& strokes) {
   for (size_t i = 0; i < strokes.size(); ++i) {
-    out << (i ? " " : "");
+    out << (i ? " " : "") << (strokes[i].control ? "Control+" : "");
     if (strokes[i].text.empty()) {
       out << KeyName(strokes[i].key);
     } else {
@@ -82,11 +82,10 @@ std::ostream& operator<<(std::ostream& out, const std::vector<Stroke>& strokes) 
 
 void InteractiveClockTest::Start(const RunOptions& options, const Places& places,
                                  const Expected& expected) {
-  TestDesktop& desktop = SharedDesktop();
-  input_ = std::make_unique<XInput>(desktop.display());
+  input_ = std::make_unique<XInput>(desktop().display());
   // On the bare desktop, away from where anything of the clock may open.
   input_->MoveTo(Point{5, kScreenHeight - 5});
-  run_ = std::make_unique<ClockRun>(desktop, program(), options);
+  run_ = std::make_unique<ClockRun>(desktop(), program(), options);
   ClockWindows windows;
   ASSERT_TRUE(WaitUntilShown(*run_, places, expected, windows))
       << "the clock did not show its windows; " << Describe(windows.all) << "The program said:\n"
@@ -112,11 +111,16 @@ void InteractiveClockTest::TearDown() {
   run_.reset();
 }
 
+void InteractiveClockTest::EndTheServer(int signal) {
+  input_.reset();
+  desktop().EndServer(signal);
+}
+
 void InteractiveClockTest::Snapshot(const std::string& moment) const {
   // Only read the screen when someone will look at it.
   const char* folder = std::getenv("QUORVEL_E2E_SHOTS");
   if (folder == nullptr || *folder == '\0') return;
-  SaveShot(CaptureRoot(SharedDesktop().display()), moment);
+  SaveShot(CaptureRoot(desktop().display()), moment);
 }
 
 Point InteractiveClockTest::GlyphPoint(int character) const {
@@ -171,8 +175,9 @@ TopLevel InteractiveClockTest::WaitForNewWindow(
   return *found;
 }
 
-bool InteractiveClockTest::WaitUntilGone(unsigned long id) const {
-  return PollUntil(kUiTimeout, [&] {
+bool InteractiveClockTest::WaitUntilGone(unsigned long id,
+                                         std::chrono::milliseconds timeout) const {
+  return PollUntil(timeout, [&] {
     for (const TopLevel& w : run_->ProgramWindows()) {
       if (w.id == id && w.viewable) return false;
     }
@@ -276,11 +281,13 @@ bool InteractiveClockTest::FollowsThePointer(unsigned long window, Point pressed
 
 void InteractiveClockTest::Send(const std::vector<Stroke>& strokes) {
   for (const Stroke& stroke : strokes) {
+    if (stroke.control) input_->KeyDown(Key::kControl);
     if (stroke.text.empty()) {
       input_->Tap(stroke.key);
     } else {
       input_->Type(stroke.text);
     }
+    if (stroke.control) input_->KeyUp(Key::kControl);
   }
 }
 
@@ -298,7 +305,7 @@ Shape InteractiveClockTest::SecondsShape() const {
 }
 
 std::chrono::steady_clock::time_point InteractiveClockTest::WaitForSecondsChange() const {
-  XDisplay* display = SharedDesktop().display();
+  XDisplay* display = desktop().display();
   const unsigned long seconds = ids_.characters[kSecondOnes];
   const Shape first = ReadWindowShape(display, seconds);
   const auto deadline = std::chrono::steady_clock::now() + kUiTimeout;

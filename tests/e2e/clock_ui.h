@@ -22,13 +22,15 @@ constexpr int kSquarePart = kCharacterCount;
 // Generous: Wine takes its time with a first dialog, and a loaded machine more.
 constexpr std::chrono::seconds kUiTimeout(10);
 
-// One key, or some text typed when `text` is not empty.
+// One key, or some text typed when `text` is not empty, with Control held through it when asked.
 struct Stroke {
   Key key = Key::kReturn;
   std::string text;
+  bool control = false;
 };
-inline Stroke Pressed(Key key) { return Stroke{key, ""}; }
-inline Stroke Typed(std::string text) { return Stroke{Key::kReturn, std::move(text)}; }
+inline Stroke Pressed(Key key) { return Stroke{key, "", false}; }
+inline Stroke Typed(std::string text) { return Stroke{Key::kReturn, std::move(text), false}; }
+inline Stroke WithControl(std::string text) { return Stroke{Key::kReturn, std::move(text), true}; }
 std::ostream& operator<<(std::ostream& out, const std::vector<Stroke>& strokes);
 
 // Viewable windows of the program other than its nine parts: menus, dialogs, message boxes.
@@ -49,6 +51,12 @@ class InteractiveClockTest : public ClockTest {
              const Expected& expected = Expected{});
   void TearDown() override;
 
+  // The X server the clock runs on: the one every test shares, unless a test brings its own.
+  virtual TestDesktop& desktop() const { return SharedDesktop(); }
+  // Ends the server of a test's own desktop under the running clock, with `signal`; the test's
+  // input goes first, as nothing may be asked of a server that is gone.
+  void EndTheServer(int signal);
+
   ClockRun& run() { return *run_; }
   XInput& input() { return *input_; }
   const ClockIds& ids() const { return ids_; }
@@ -64,7 +72,8 @@ class InteractiveClockTest : public ClockTest {
   TopLevel WaitForNewWindow(const std::set<unsigned long>& known, const std::string& what,
                             const std::function<bool(const TopLevel&)>& wanted) const;
   // Waits until the window is gone or no longer viewable; false when it stayed.
-  bool WaitUntilGone(unsigned long id) const;
+  bool WaitUntilGone(unsigned long id, std::chrono::milliseconds timeout =
+                                           std::chrono::milliseconds(kUiTimeout)) const;
 
   // When a right click brought no menu: what the clock did next, for the failure to tell.
   std::string WhyNoMenu(const std::set<unsigned long>& known,

@@ -120,8 +120,11 @@ std::vector<HostileCase> HostileFiles() {
       File("Sizes",
            Settings("Size0=100000\r\nSize1=1e39\r\nSize2=-5\r\nSize3=NaN\r\nSize4=12pt\r\n")),
       Positions(),
-      File("Colours", Settings("Color0=4294967296\r\nColor1=-1\r\nColor2=99999999999999999999\r\n"
-                               "Color3=-4294967296\r\nColorB=-16777216\r\n")),
+      // Beyond 32 bits a colour is the default; within, kept as it stands.
+      File("Colours",
+           Settings("Color0=4294967296\r\nColor1=-1\r\nColor2=99999999999999999999\r\n"
+                    "Color3=-4294967296\r\nColorB=-16777216\r\n"),
+           "ColorB=-16777216\r\n"),
       File("FaceNames",
            Settings("Name0=\x82\x6C\x82\x72 \x96\xBE\x92\xA9\r\nName1=\xEF\xBC\xAD\xEF\xBC\xB3 "
                     "\xE6\x98\x8E\xE6\x9C\x9D\r\nName2=No Such Face At All\r\n")),

@@ -1,4 +1,5 @@
 // The clock started beside a prepared Quorvel.ini: the file moves, hides and colours its parts.
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,7 +13,7 @@ namespace e2e {
 namespace {
 
 struct ColourCase {
-  int character;
+  int part;      // a character, or kCharacterCount for the background
   uint32_t rgb;  // as the screen shows it, 0xRRGGBB
 };
 
@@ -31,10 +32,10 @@ std::ostream& operator<<(std::ostream& out, const SettingsCase& c) { return out 
 
 Point AtTwips(int x, int y) { return Point{TwipsToPixels(x), TwipsToPixels(y)}; }
 
-// Every window placed by the file in a rising row, one character and the background hidden.
-SettingsCase RowWithHiddenWindows() {
+// Every window placed by the file in a rising row, the background below it.
+SettingsCase Row(const std::string& name) {
   SettingsCase c;
-  c.name = "RowWithHiddenWindows";
+  c.name = name;
   c.ini = "[Setting]\r\n";
   for (int i = 0; i < kCharacterCount; ++i) {
     // 110 px apart, so no glyph reaches into its neighbour's; each a little lower than the last.
@@ -43,11 +44,38 @@ SettingsCase RowWithHiddenWindows() {
              std::to_string(y) + "\r\n";
     c.places.characters[i] = AtTwips(x, y);
   }
-  c.ini += "XB=1500\r\nYB=9000\r\nDisplay4=FALSE\r\nColor3=65280\r\nDisplayB=FALSE\r\n";
+  c.ini += "XB=1500\r\nYB=9000\r\n";
   c.places.background = AtTwips(1500, 9000);
+  return c;
+}
+
+// One character and the background hidden.
+SettingsCase RowWithHiddenWindows() {
+  SettingsCase c = Row("RowWithHiddenWindows");
+  c.ini += "Display4=FALSE\r\nColor3=65280\r\nDisplayB=FALSE\r\n";
   c.expected.characters[4] = false;
   c.expected.background = false;
   c.colours = {{3, 0x00FF00}};
+  return c;
+}
+
+// A colour may be any 32-bit whole number: the bits above its three colour bytes (0x00BBGGRR)
+// are kept in the file but never drawn, whatever GDI would make of them.
+SettingsCase ColoursBeyondTwentyFourBits() {
+  SettingsCase c = Row("ColoursBeyondTwentyFourBits");
+  c.ini +=
+      "Color0=16777471\r\n"     // 0x010000FF, a palette index to GDI
+      "Color1=33619712\r\n"     // 0x0200FF00
+      "Color2=-16711681\r\n"    // 0xFF00FFFF
+      "Color3=-1\r\n"           // 0xFFFFFFFF
+      "Color4=-2147483648\r\n"  // 0x80000000
+      "Color5=2147483647\r\n"   // 0x7FFFFFFF
+      "Color6=-65536\r\n"       // 0xFFFF0000
+      "Color7=16777216\r\n"     // 0x01000000
+      "ColorB=-16744448\r\n";   // 0xFF008000
+  c.colours = {{0, 0xFF0000}, {1, 0x00FF00}, {2, 0xFFFF00},
+               {3, 0xFFFFFF}, {4, 0x000000}, {5, 0xFFFFFF},
+               {6, 0x0000FF}, {7, 0x000000}, {kCharacterCount, 0x008000}};
   return c;
 }
 
@@ -126,7 +154,9 @@ TEST_P(PreparedSettingsTest, WindowsStandShowAndColourAsTheFileSays) {
   }
 
   for (const ColourCase& colour : c.colours) {
-    SCOPED_TRACE("colour of character " + std::to_string(colour.character));
+    const bool square = colour.part == kCharacterCount;
+    SCOPED_TRACE(square ? std::string("colour of the background")
+                        : "colour of character " + std::to_string(colour.part));
     ScreenImage image;
     std::pair<uint32_t, double> seen{0, 0.0};
     std::string shown;
@@ -135,11 +165,12 @@ TEST_P(PreparedSettingsTest, WindowsStandShowAndColourAsTheFileSays) {
         std::chrono::seconds(5),
         [&] {
           CaptureSteady(run, c.places, image, windows);
-          const TopLevel* w = windows.Character(colour.character);
-          if (w == nullptr) return false;
-          shown = Describe(*w);
+          const std::optional<size_t> w =
+              square ? windows.background : windows.character[colour.part];
+          if (!w) return false;
+          shown = Describe(windows.all[*w]);
           const ScreenOwners owners(windows.all, kScreenWidth, kScreenHeight);
-          seen = DominantColour(owners.Colours(image, *windows.character[colour.character]));
+          seen = DominantColour(owners.Colours(image, *w));
           return seen.first == colour.rgb && seen.second >= 0.9;
         },
         std::chrono::milliseconds(200));
@@ -152,7 +183,8 @@ TEST_P(PreparedSettingsTest, WindowsStandShowAndColourAsTheFileSays) {
 INSTANTIATE_TEST_SUITE_P(Files, PreparedSettingsTest,
                          ::testing::Combine(BothPrograms(),
                                             ::testing::Values(RowWithHiddenWindows(),
-                                                              HalfGivenPositionsFallBack())),
+                                                              HalfGivenPositionsFallBack(),
+                                                              ColoursBeyondTwentyFourBits())),
                          ProgramAndCaseName<SettingsCase>);
 
 }  // namespace

@@ -27,6 +27,9 @@ struct ProgramTraits {
   int tabs_to_font_size;  // from the face name field of its font dialog
   bool framed_dialogs;  // dialogs get a frame with a caption (on Linux only a window manager draws
                         // one)
+  // Its font dialog takes any name typed into the face field; the Windows one takes a name only
+  // when it is a face of its list, and keeps the face selected there for any other text.
+  bool free_face_names;
 };
 
 const ProgramTraits& TraitsOf(Program program);

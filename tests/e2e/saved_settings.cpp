@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -35,7 +36,8 @@ void ExpectTwips(const std::map<std::string, std::string>& values, const std::st
       << key << "=" << found->second << " but the window last stood at " << pixels << " px";
 }
 
-void ExpectSavedEntries(const std::filesystem::path& file, const SavedClock& expected) {
+void ExpectSavedEntries(const std::filesystem::path& file, const SavedClock& expected,
+                        KeyOrder order) {
   const std::optional<IniEntries> entries = ReadIniSection(file, "Setting");
   ASSERT_TRUE(entries) << "the clock left no " << file.filename() << " in its folder";
 
@@ -68,7 +70,12 @@ void ExpectSavedEntries(const std::filesystem::path& file, const SavedClock& exp
   std::vector<std::string> wanted_keys, saved_keys;
   for (const auto& [key, value] : wanted) wanted_keys.push_back(key);
   for (const auto& [key, value] : *entries) saved_keys.push_back(key);
-  EXPECT_EQ(saved_keys, wanted_keys) << "the keys of [Setting], in the file's order";
+  if (order == KeyOrder::kAny) {
+    std::sort(wanted_keys.begin(), wanted_keys.end());
+    std::sort(saved_keys.begin(), saved_keys.end());
+  }
+  EXPECT_EQ(saved_keys, wanted_keys)
+      << "the keys of [Setting]" << (order == KeyOrder::kAny ? "" : ", in the file's order");
 
   const std::map<std::string, std::string> values(entries->begin(), entries->end());
   for (const auto& [key, value] : wanted) {
@@ -145,9 +152,9 @@ SavedClock DefaultSave(const ClockWindows& last_seen) {
   return saved;
 }
 
-void ExpectSaved(const std::filesystem::path& file, const SavedClock& expected) {
+void ExpectSaved(const std::filesystem::path& file, const SavedClock& expected, KeyOrder order) {
   const bool failed_before = ::testing::Test::HasFailure();
-  ExpectSavedEntries(file, expected);
+  ExpectSavedEntries(file, expected, order);
   if (!failed_before && ::testing::Test::HasFailure()) {
     std::ifstream in(file, std::ios::binary);
     std::cout << file.filename().string() << " as the clock saved it:\n" << in.rdbuf() << "\n";

@@ -40,8 +40,13 @@ std::vector<std::string> SavedKeyNames();
 // for a file that held anything before the clock saved into it.
 void ExpectReadableSave(const std::filesystem::path& file);
 
+// Where the keys stand: in the clock's order in a file it made, anywhere in one that held some
+// of them before (a value replaced keeps its line).
+enum class KeyOrder { kClocks, kAny };
+
 // Checks the file against `expected` with GoogleTest expectations: the section [Setting] with
-// exactly its 84 keys in the clock's order, positions within one pixel.
-void ExpectSaved(const std::filesystem::path& file, const SavedClock& expected);
+// exactly its 84 keys (in the clock's order unless told otherwise), positions within one pixel.
+void ExpectSaved(const std::filesystem::path& file, const SavedClock& expected,
+                 KeyOrder order = KeyOrder::kClocks);
 
 }  // namespace e2e

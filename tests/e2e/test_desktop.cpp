@@ -76,6 +76,11 @@ TestDesktop::~TestDesktop() {
   window_manager_.reset();
 }
 
+void TestDesktop::EndServer(int signal) {
+  window_manager_.reset();
+  xvfb_.End(signal);
+}
+
 const WinePrefix& TestDesktop::wine() {
   if (prefix_) return *prefix_;
   if (!prefix_failure_.empty()) throw std::runtime_error(prefix_failure_);

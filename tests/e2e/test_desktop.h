@@ -22,6 +22,9 @@ class TestDesktop {
 
   XDisplay* display() const { return xvfb_.display(); }
   const std::string& display_name() const { return xvfb_.display_name(); }
+  // Ends the X server under whatever still runs on it, with `signal`, as a session that ends
+  // takes its server away; for a desktop of a test's own.
+  void EndServer(int signal);
   // Throws, with the reason, when the prefix cannot be made; later calls throw the same at once.
   const WinePrefix& wine();
   // A prefix of its own whose screen has `dpi` dots per inch (96 is the shared one), made on

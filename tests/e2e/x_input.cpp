@@ -18,6 +18,7 @@ unsigned long KeySymOf(Key key) {
     case Key::kReturn: return XK_Return;
     case Key::kEscape: return XK_Escape;
     case Key::kTab: return XK_Tab;
+    case Key::kBackSpace: return XK_BackSpace;
     case Key::kUp: return XK_Up;
     case Key::kDown: return XK_Down;
     case Key::kLeft: return XK_Left;
@@ -36,6 +37,7 @@ const char* KeyName(Key key) {
     case Key::kReturn: return "Return";
     case Key::kEscape: return "Escape";
     case Key::kTab: return "Tab";
+    case Key::kBackSpace: return "BackSpace";
     case Key::kUp: return "Up";
     case Key::kDown: return "Down";
     case Key::kLeft: return "Left";

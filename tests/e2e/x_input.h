@@ -10,7 +10,19 @@
 
 namespace e2e {
 
-enum class Key { kShift, kControl, kAlt, kReturn, kEscape, kTab, kUp, kDown, kLeft, kRight };
+enum class Key {
+  kShift,
+  kControl,
+  kAlt,
+  kReturn,
+  kEscape,
+  kTab,
+  kBackSpace,
+  kUp,
+  kDown,
+  kLeft,
+  kRight
+};
 // A key held through a drag, or none.
 using Modifier = std::optional<Key>;
 const char* KeyName(Key key);

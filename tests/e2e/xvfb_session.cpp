@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -70,6 +71,13 @@ XvfbSession::XvfbSession(int width, int height) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
+}
+
+void XvfbSession::End(int signal) {
+  display_.reset();
+  ::kill(server_->pid(), signal);
+  if (!server_->WaitFor(std::chrono::seconds(30)))
+    throw std::runtime_error("Xvfb on " + display_name_ + " did not end");
 }
 
 }  // namespace e2e

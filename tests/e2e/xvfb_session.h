@@ -18,8 +18,11 @@ class XvfbSession {
   XvfbSession& operator=(const XvfbSession&) = delete;
 
   const std::string& display_name() const { return display_name_; }
-  // The harness's own connection to it.
+  // The harness's own connection to it; none once the server has ended.
   XDisplay* display() const { return display_.get(); }
+  // Ends the server with `signal` and waits until it is gone. The harness's connection is closed
+  // first: Xlib ends a program whose server goes away under it.
+  void End(int signal);
 
  private:
   std::unique_ptr<ChildProcess> server_;

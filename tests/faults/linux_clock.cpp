@@ -7,7 +7,6 @@
 #include <sstream>
 #include <thread>
 
-#include "x_windows.h"
 #include "xvfb_session.h"
 
 namespace faults {
@@ -57,6 +56,14 @@ bool LinuxClock::WaitUntilShown(std::chrono::milliseconds timeout) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return false;
+}
+
+std::vector<e2e::Shape> LinuxClock::ShownShapes() const {
+  std::vector<e2e::Shape> shapes;
+  for (const e2e::TopLevel& window : e2e::ReadTopLevels(SharedXvfb().display())) {
+    if (window.viewable && window.pid == process_.pid()) shapes.push_back(window.shape);
+  }
+  return shapes;
 }
 
 void LinuxClock::Signal(int signal) { ::kill(process_.pid(), signal); }

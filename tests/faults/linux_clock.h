@@ -8,6 +8,7 @@
 
 #include "child_process.h"
 #include "clock_folder.h"
+#include "x_windows.h"
 
 namespace faults {
 
@@ -21,6 +22,9 @@ class LinuxClock {
   // True once the eight characters and the square are shown: the clock has started and hears
   // signals.
   bool WaitUntilShown(std::chrono::milliseconds timeout);
+  // The shapes of its shown windows, bottom of the stack first: they change with the time.
+  std::vector<e2e::Shape> ShownShapes() const;
+  pid_t Pid() const { return process_.pid(); }
   void Signal(int signal);
   // The exit status, or 128 + the signal that ended it, once it ended within the timeout.
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout);

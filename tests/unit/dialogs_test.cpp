@@ -115,6 +115,42 @@ TEST_F(DialogTest, CancelledFontDialogChangesNothing) {
   EXPECT_EQ(toolkit.zOrder.back(), &CharacterOnScreen(7));
 }
 
+// The settings file keeps any 32-bit colour, but only its three colour bytes are drawn: the
+// dialog opens on the colour the character shows, and a cancel keeps the value as it was.
+TEST_F(DialogTest, FontDialogOpensOnTheShownColourOfAValueBeyondTwentyFourBits) {
+  for (const Colour stored : {0x010000FF, -1, INT32_MIN, -16711936}) {
+    SCOPED_TRACE(stored);
+    Character(1).style.colour = stored;
+    toolkit.fontAnswers.push_back(std::nullopt);
+    CharacterOnScreen(1).events().DblClick();
+    EXPECT_EQ(toolkit.fontRequests.back().preset.colour, stored & 0xFFFFFF);
+    EXPECT_EQ(Character(1).style.colour, stored);
+  }
+}
+
+// A face the settings file cannot hold on its line (or that would load as another) is never
+// taken; the rest of the choice is.
+TEST_F(DialogTest, ChosenFaceThatIsEmptyOrHoldsAControlCharacterKeepsTheCharactersFace) {
+  for (const std::string& face :
+       {std::string(), std::string("Ari\nal"), std::string("Arial\r"), std::string("Ari\0al", 6),
+        std::string("\tArial"), std::string("Arial\x7F"), std::string("Arial\xC2\x85")}) {
+    SCOPED_TRACE(::testing::PrintToString(face));
+    Character(4).style.face = "Georgia";
+    CharacterStyle chosen = Answer(30, false);
+    chosen.face = face;
+    toolkit.fontAnswers.push_back(chosen);
+    CharacterOnScreen(4).events().DblClick();
+    EXPECT_EQ(Character(4).style.face, "Georgia");
+    EXPECT_EQ(Character(4).style.size, 30);
+    EXPECT_EQ(Character(4).style.colour, 0x00FF00);
+  }
+  CharacterStyle chosen = Answer(30, false);
+  chosen.face = "ＭＳ 明朝 Ä";
+  toolkit.fontAnswers.push_back(chosen);
+  CharacterOnScreen(4).events().DblClick();
+  EXPECT_EQ(Character(4).style.face, "ＭＳ 明朝 Ä");
+}
+
 TEST_F(DialogTest, ColourDialogOpensOnTheSquaresColourWithBlackCustomColours) {
   WatchTimer();
   SquareOnScreen().SetBackColour(0x336699);
@@ -126,6 +162,15 @@ TEST_F(DialogTest, ColourDialogOpensOnTheSquaresColourWithBlackCustomColours) {
   EXPECT_EQ(SquareOnScreen().BackColour(), 0x0000FF);
   EXPECT_FALSE(timerRanDuringDialog);
   EXPECT_TRUE(TickTimer().Enabled());
+}
+
+TEST_F(DialogTest, ColourDialogOpensOnTheShownColourOfAValueBeyondTwentyFourBits) {
+  SquareOnScreen().SetBackColour(0x0100FFFF);
+  toolkit.colourAnswers.push_back({ColourDialogAnswer::Outcome::kCancelled, 0});
+  SquareOnScreen().events().DblClick();
+  ASSERT_EQ(toolkit.colourRequests.size(), 1u);
+  EXPECT_EQ(toolkit.colourRequests[0].first, 0x00FFFF);
+  EXPECT_EQ(SquareOnScreen().BackColour(), 0x0100FFFF);
 }
 
 // A cancelled or failed dialog leaves the square's colour, whatever colour the answer carries.

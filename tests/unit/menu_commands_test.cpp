@@ -376,7 +376,17 @@ TEST_P(OutsideCloseTest, StopsTheTicksBeforeTheExitsFirstEventPoint) {
 INSTANTIATE_TEST_SUITE_P(Windows, OutsideCloseTest,
                          ::testing::Values(ClosedFromOutside::kCharactersCloseCommand,
                                            ClosedFromOutside::kSquareAtSessionEnd,
-                                           ClosedFromOutside::kHostAtSessionEnd));
+                                           ClosedFromOutside::kHostAtSessionEnd),
+                         [](const ::testing::TestParamInfo<ClosedFromOutside>& info) {
+                           switch (info.param) {
+                             case ClosedFromOutside::kCharactersCloseCommand:
+                               return "CharactersCloseCommand";
+                             case ClosedFromOutside::kSquareAtSessionEnd:
+                               return "SquareAtSessionEnd";
+                             case ClosedFromOutside::kHostAtSessionEnd: return "HostAtSessionEnd";
+                           }
+                           return "";
+                         });
 
 TEST_F(MenuCommandsTest, AnExitWithTheSquareShownHidesItFirstAndSavesItAsShown) {
   Start();

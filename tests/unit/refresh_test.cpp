@@ -267,7 +267,11 @@ TEST_P(NestedChangeTest, ResetWhileTheCharacterRendersShowsAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Moments, NestedChangeTest,
                          ::testing::Values(RenderMoment::kDuringTheScan,
-                                           RenderMoment::kRightAfterTheShape));
+                                           RenderMoment::kRightAfterTheShape),
+                         [](const ::testing::TestParamInfo<RenderMoment>& info) {
+                           return info.param == RenderMoment::kDuringTheScan ? "DuringTheScan"
+                                                                             : "RightAfterTheShape";
+                         });
 
 }  // namespace
 }  // namespace quorvel::testing

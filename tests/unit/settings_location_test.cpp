@@ -1,5 +1,6 @@
-// Where the settings live when the program's folder cannot be written, and a save that fails
-// being told: in a message box after the menu's exit, on a line for the starter otherwise.
+// Where the settings live when the program is installed or its folder cannot be written, and a
+// save that fails being told: in a message box after the menu's exit, on a line for the starter
+// otherwise.
 #include <gtest/gtest.h>
 
 #include "clock/exit.h"
@@ -14,26 +15,31 @@ namespace {
 constexpr char kBeside[] = "C:\\Program Files\\Quorvel\\Quorvel.ini";
 constexpr char kUserFolder[] = "C:\\Users\\u\\AppData\\Roaming\\Quorvel";
 constexpr char kUser[] = "C:\\Users\\u\\AppData\\Roaming\\Quorvel\\Quorvel.ini";
+constexpr char kInstallMarker[] = "C:\\Program Files\\Quorvel\\Quorvel.installed";
 
 struct LocationCase {
   const char* name;
+  bool installed;
   bool besideWritable;
   const char* userFolder;
   bool userExists;
   SettingsFiles expected;
 };
 
-TEST(ChooseSettingsFiles, BesideWhenWritableElseTheUsersFolderReadOnceItExists) {
+TEST(ChooseSettingsFiles, BesideAPortableCopyWhenWritableElseTheUsersFolderReadOnceItExists) {
   const LocationCase cases[] = {
-      {"portable", true, kUserFolder, true, {kBeside, kBeside, ""}},
-      {"portable, no user folder", true, "", false, {kBeside, kBeside, ""}},
-      {"installed, first run", false, kUserFolder, false, {kBeside, kUser, kUserFolder}},
-      {"installed, later runs", false, kUserFolder, true, {kUser, kUser, kUserFolder}},
-      {"nowhere else to go", false, "", false, {kBeside, kBeside, ""}},
+      {"portable", false, true, kUserFolder, true, {kBeside, kBeside, ""}},
+      {"portable, no user folder", false, true, "", false, {kBeside, kBeside, ""}},
+      {"unwritable, first run", false, false, kUserFolder, false, {kBeside, kUser, kUserFolder}},
+      {"unwritable, later runs", false, false, kUserFolder, true, {kUser, kUser, kUserFolder}},
+      {"installed, first run", true, false, kUserFolder, false, {kBeside, kUser, kUserFolder}},
+      {"installed, later runs", true, false, kUserFolder, true, {kUser, kUser, kUserFolder}},
+      {"nowhere else to go", false, false, "", false, {kBeside, kBeside, ""}},
   };
   for (const LocationCase& c : cases) {
     SettingsCandidates candidates;
     candidates.beside = kBeside;
+    candidates.installed = c.installed;
     candidates.besideWritable = c.besideWritable;
     candidates.userFolder = c.userFolder;
     candidates.user = *c.userFolder ? kUser : "";
@@ -58,6 +64,20 @@ TEST(AskSettingsCandidates, AsksTheToolkitAboutBothPlaces) {
   EXPECT_FALSE(asked.userExists);
   toolkit.files[kUser]["Setting"]["X0"] = "1";
   EXPECT_TRUE(AskSettingsCandidates(toolkit).userExists);
+}
+
+TEST(AskSettingsCandidates, AProgramIsInstalledWhenItsInstallMarkerExists) {
+  headless::HeadlessToolkit toolkit;
+  toolkit.userFolder = kUserFolder;
+  toolkit.installMarker = kInstallMarker;
+  EXPECT_FALSE(AskSettingsCandidates(toolkit).installed) << "no mark, no install";
+  toolkit.files[kInstallMarker];
+  const SettingsCandidates asked = AskSettingsCandidates(toolkit);
+  EXPECT_TRUE(asked.installed);
+  EXPECT_FALSE(asked.besideWritable) << "its folder is not asked about";
+  EXPECT_EQ(asked.user, kUser) << "although that folder could be written";
+  toolkit.installMarker.clear();
+  EXPECT_FALSE(AskSettingsCandidates(toolkit).installed) << "a folder that cannot be installed";
 }
 
 class SettingsPlaceTest : public ClockTest {
@@ -105,6 +125,23 @@ TEST_F(SettingsPlaceTest, AFileBesideAnUnwritableProgramIsTheStartAndTheSaveGoes
   Clock again(next);
   again.Start();
   EXPECT_EQ(again.characterWindow(0).Left(), 1300);
+}
+
+TEST(InstalledProgram, SavesInTheUsersFolderAndLeavesItsOwnWritableFolderAlone) {
+  headless::HeadlessToolkit toolkit;
+  toolkit.userFolder = kUserFolder;
+  toolkit.installMarker = kInstallMarker;
+  toolkit.files[kInstallMarker];
+  toolkit.SetStored("Color0", "65280");  // shipped beside the program: the first start's
+  const auto shipped = toolkit.files[kBeside];
+  Clock clock(toolkit);
+  clock.Start();
+  EXPECT_EQ(toolkit.filesHeld, std::vector<std::string>{kUser});
+  auto& main = static_cast<headless::HeadlessWindow&>(clock.host().window());
+  EXPECT_THROW(main.events().CloseRequested(UnloadReason::kSessionEnd), headless::ProgramEnded);
+  EXPECT_EQ(toolkit.files[kBeside], shipped);
+  EXPECT_EQ(toolkit.files[kUser][kSettingsSection].size(), 84u);
+  EXPECT_EQ(toolkit.files[kUser][kSettingsSection].at("Color0"), "65280");
 }
 
 TEST_F(SettingsPlaceTest, AFailedSaveFromTheMenuSaysSoAndNamesTheFile) {

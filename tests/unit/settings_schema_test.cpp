@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 
@@ -86,7 +87,9 @@ TEST(SettingsSchema, EachKeyLoadsAStoredValueUnlikeItsDefault) {
       {{{"Underline0", "true"}}, [](CharacterSettings& s) { s.style.underline = true; }},
       {{{"Color0", "16777215"}}, [](CharacterSettings& s) { s.style.colour = 0xFFFFFF; }},
       {{{"Color0", "0"}}, [](CharacterSettings& s) { s.style.colour = 0; }},
-      {{{"Color0", "16777216"}}, [](CharacterSettings&) {}},
+      {{{"Color0", "16777216"}}, [](CharacterSettings& s) { s.style.colour = 16777216; }},
+      {{{"Color0", "-2147483648"}}, [](CharacterSettings& s) { s.style.colour = INT32_MIN; }},
+      {{{"Color0", "2147483648"}}, [](CharacterSettings&) {}},
       {{{"Display0", "false"}}, [](CharacterSettings& s) { s.shown = false; }},
   };
   ASSERT_EQ(DefaultCharacterSettings(0, 14060).style.colour, 255) << "unlike every colour stored";
@@ -111,7 +114,9 @@ TEST(SettingsSchema, EachKeyOfTheSquareLoadsOnItsOwn) {
       {{{"YB", "0.25"}}, [](BackgroundSettings& s) { s.top = 0.25f; }},
       {{{"ColorB", "16777215"}}, [](BackgroundSettings& s) { s.colour = 0xFFFFFF; }},
       {{{"ColorB", "0"}}, [](BackgroundSettings& s) { s.colour = 0; }},
-      {{{"ColorB", "-1"}}, [](BackgroundSettings&) {}},
+      {{{"ColorB", "-1"}}, [](BackgroundSettings& s) { s.colour = -1; }},
+      {{{"ColorB", "2147483647"}}, [](BackgroundSettings& s) { s.colour = INT32_MAX; }},
+      {{{"ColorB", "-2147483649"}}, [](BackgroundSettings&) {}},
       {{{"DisplayB", "FALSE"}}, [](BackgroundSettings& s) { s.shown = false; }},
   };
   ASSERT_EQ(DefaultBackgroundSettings(14060).colour, 8421504) << "unlike every colour stored";
@@ -124,6 +129,21 @@ TEST(SettingsSchema, EachKeyOfTheSquareLoadsOnItsOwn) {
     EXPECT_EQ(loaded.top, expected.top);
     EXPECT_EQ(loaded.colour, expected.colour);
     EXPECT_EQ(loaded.shown, expected.shown);
+  }
+}
+
+// A hand-edited colour beyond 0 ... 0xFFFFFF goes back into the file as it was written.
+TEST(SettingsSchema, AnyThirtyTwoBitColourIsSavedBackAsTheSameText) {
+  for (const char* text :
+       {"16777216", "33619712", "-1", "-16777216", "2147483647", "-2147483648"}) {
+    SCOPED_TRACE(text);
+    const auto read = [&](const std::string& key) {
+      return key == "Color3" || key == "ColorB" ? std::string(text) : std::string();
+    };
+    const StoredValues character = SaveCharacterSettings(3, LoadCharacterSettings(3, 14060, read));
+    EXPECT_EQ(character.at(8), (std::pair<std::string, std::string>("Color3", text)));
+    const StoredValues square = SaveBackgroundSettings(LoadBackgroundSettings(14060, read));
+    EXPECT_EQ(square.at(2), (std::pair<std::string, std::string>("ColorB", text)));
   }
 }
 

@@ -1,5 +1,6 @@
 // Start-up: the settings file's load rules, the default layout, the drag setting and the state
 // the windows are left in.
+#include <cstdint>
 #include <functional>
 
 #include "unit/clock_fixture.h"
@@ -113,8 +114,17 @@ TEST_F(ClockTest, StoredCharacterKeysFollowTheirLoadRules) {
       {"Size0", "-5", [](const quorvel::Character& c) { EXPECT_EQ(c.style.size, 28); }},
       {"Color0", "0", [](const quorvel::Character& c) { EXPECT_EQ(c.style.colour, 0); }},
       {"Color0", "65280", [](const quorvel::Character& c) { EXPECT_EQ(c.style.colour, 65280); }},
-      {"Color0", "16777216", [](const quorvel::Character& c) { EXPECT_EQ(c.style.colour, 255); }},
-      {"Color0", "-1", [](const quorvel::Character& c) { EXPECT_EQ(c.style.colour, 255); }},
+      // Any 32-bit whole number is kept, the bits above the three colour bytes included.
+      {"Color0", "16777216",
+       [](const quorvel::Character& c) { EXPECT_EQ(c.style.colour, 16777216); }},
+      {"Color0", "-1", [](const quorvel::Character& c) { EXPECT_EQ(c.style.colour, -1); }},
+      {"Color0", "2147483647",
+       [](const quorvel::Character& c) { EXPECT_EQ(c.style.colour, 2147483647); }},
+      {"Color0", "-2147483648",
+       [](const quorvel::Character& c) { EXPECT_EQ(c.style.colour, INT32_MIN); }},
+      {"Color0", "16777471.5",
+       [](const quorvel::Character& c) { EXPECT_EQ(c.style.colour, 16777472); }},
+      {"Color0", "2147483648", [](const quorvel::Character& c) { EXPECT_EQ(c.style.colour, 255); }},
       {"Color0", "4294967296", [](const quorvel::Character& c) { EXPECT_EQ(c.style.colour, 255); }},
       {"Color0", "red", [](const quorvel::Character& c) { EXPECT_EQ(c.style.colour, 255); }},
       {"Display0", "FALSE", [](const quorvel::Character& c) { EXPECT_FALSE(c.shown); }},
@@ -168,6 +178,12 @@ TEST_F(ClockTest, BackgroundKeysFallBackEachOnItsOwn) {
   EXPECT_EQ(SquareOnScreen().Left(), 1200);
   EXPECT_EQ(SquareOnScreen().Top(), 105);
   EXPECT_EQ(SquareOnScreen().BackColour(), 0);
+}
+
+TEST_F(ClockTest, SquareKeepsAStoredColourBeyondTwentyFourBits) {
+  toolkit.SetStored("ColorB", "-16777216");
+  Start();
+  EXPECT_EQ(SquareOnScreen().BackColour(), -16777216);
 }
 
 TEST_F(ClockTest, HiddenBackgroundIsStillMadeButNotShown) {

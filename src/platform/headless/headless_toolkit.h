@@ -73,6 +73,7 @@ class HeadlessToolkit : public Toolkit {
   void HoldProfileWrites() override;
   bool ReleaseProfileWrites() override;
   std::string UserSettingsFolder() const override { return userFolder; }
+  std::string InstallMarker() const override { return installMarker; }
   bool FileExists(const std::string& path) const override { return files.count(path) > 0; }
   bool ProfileWritable(const std::string& path) const override {
     return unwritable.count(path) == 0;
@@ -124,6 +125,9 @@ class HeadlessToolkit : public Toolkit {
   Section& StoredSettings();
   void SetStored(const std::string& key, const std::string& value);
   std::string userFolder;  // the user's own settings folder; none when empty
+  // Where an install would leave its mark (the program is installed when `files` holds it);
+  // none when empty.
+  std::string installMarker;
   // Files (by path) whose writes fail; ProfileWritable says so of them beforehand.
   std::set<std::string, CaselessLess> unwritable;
   // Files another running program holds.

@@ -8,7 +8,8 @@
 namespace quorvel::qt {
 
 inline QColor ToQColor(Colour colour) {
-  return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  const Colour drawn = DrawnColour(colour);
+  return QColor(drawn & 0xFF, (drawn >> 8) & 0xFF, drawn >> 16);
 }
 
 inline Colour FromQColor(const QColor& colour) {

@@ -1,6 +1,7 @@
 // Provides the font dialog: face, size in points within the limits asked for, bold, italic,
 // underline, strikeout and colour, with a sample; the words are Qt's own, translated where Qt's
-// translations are installed.
+// translations are installed. The face field takes a name and nothing else: control characters
+// typed, pasted or dropped into it are dropped, and OK waits for a name that is not blank.
 #include "platform/qt/font_dialog.h"
 
 #include <QCheckBox>
@@ -15,8 +16,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <algorithm>
 
+#include "core/face_name.h"
 #include "platform/qt/colours.h"
 
 namespace quorvel::qt {
@@ -26,6 +29,28 @@ namespace {
 QString QtText(const char* context, const char* text) {
   return QCoreApplication::translate(context, text);
 }
+
+// Takes the control characters out of the field's text as they come, keeping the cursor where
+// it stood among the rest: a name pasted with its line break is the name alone.
+class WithoutControlCharacters : public QValidator {
+ public:
+  using QValidator::QValidator;
+
+  State validate(QString& input, int& position) const override {
+    QString kept;
+    int keptBeforeCursor = position;
+    for (int i = 0; i < input.size(); ++i) {
+      if (!IsControlCharacter(input[i].unicode())) {
+        kept += input[i];
+      } else if (i < position) {
+        --keptBeforeCursor;
+      }
+    }
+    input = kept;
+    position = keptBeforeCursor;
+    return Acceptable;
+  }
+};
 
 }  // namespace
 
@@ -47,6 +72,7 @@ FontChooser::FontChooser(const FontDialogRequest& request, const Metrics& metric
 
   const CharacterStyle& preset = request.preset;
   const QString face = QString::fromStdString(preset.face);
+  face_->setValidator(new WithoutControlCharacters(face_));
   face_->setCurrentFont(QFont(face));
   // The name as stored, even where another face stands in for it.
   face_->setEditText(face);
@@ -68,6 +94,7 @@ FontChooser::FontChooser(const FontDialogRequest& request, const Metrics& metric
   auto* sampleBox = new QGroupBox(QtText("QFontDialog", "Sample"), this);
   (new QVBoxLayout(sampleBox))->addWidget(sample_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  ok_ = buttons->button(QDialogButtonBox::Ok);
 
   auto* fields = new QFormLayout;
   fields->addRow(QtText("QFontDialog", "&Font"), face_);
@@ -81,11 +108,18 @@ FontChooser::FontChooser(const FontDialogRequest& request, const Metrics& metric
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(colourButton_, &QPushButton::clicked, this, [this] { ChooseColour(); });
-  connect(face_, &QComboBox::currentTextChanged, this, [this] { ShowSample(); });
+  connect(face_, &QComboBox::currentTextChanged, this, [this] { FaceChanged(); });
   connect(size_, &QSpinBox::valueChanged, this, [this] { ShowSample(); });
   for (QCheckBox* box : {bold_, italic_, underline_, strikeOut_})
     connect(box, &QCheckBox::toggled, this, [this] { ShowSample(); });
   ShowColour();
+  FaceChanged();
+}
+
+QString FontChooser::FaceName() const { return face_->currentText().trimmed(); }
+
+void FontChooser::FaceChanged() {
+  ok_->setEnabled(!FaceName().isEmpty());
   ShowSample();
 }
 
@@ -120,7 +154,7 @@ void FontChooser::ShowSample() {
 
 CharacterStyle FontChooser::Answer() const {
   CharacterStyle answer;
-  answer.face = face_->currentText().trimmed().toStdString();
+  answer.face = FaceName().toStdString();
   answer.size = size_->value();
   answer.bold = bold_->isChecked();
   answer.italic = italic_->isChecked();

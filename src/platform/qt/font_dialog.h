@@ -23,10 +23,14 @@ class FontChooser : public QDialog {
   FontChooser(const FontDialogRequest& request, const Metrics& metrics, AboveClock& aboveClock,
               QWidget* parent);
 
-  // What the user chose; the size is the one shown, within the limits asked for.
+  // What the user chose; the size is the one shown, within the limits asked for. OK is there
+  // only while the face is not blank.
   CharacterStyle Answer() const;
 
  private:
+  // The face as it will be taken: the field's text without blanks around it.
+  QString FaceName() const;
+  void FaceChanged();
   void ChooseColour();
   void ShowColour();
   void ShowSample();
@@ -43,6 +47,7 @@ class FontChooser : public QDialog {
   QCheckBox* strikeOut_;
   QPushButton* colourButton_;
   QLabel* sample_;
+  QPushButton* ok_ = nullptr;
 };
 
 }  // namespace quorvel::qt

@@ -1,5 +1,5 @@
-// The Linux toolkit's settings places: the XDG config folder, what the INI code can replace,
-// and the held writes' outcome.
+// The Linux toolkit's settings places: the XDG config folder, whether the program stands in an
+// installed prefix, what the INI code can replace, and the held writes' outcome.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +32,16 @@ std::string QtToolkit::UserSettingsFolder() const {
   const char* home = std::getenv("HOME");
   if (home && home[0] == '/') return std::string(home) + "/.config/quorvel";
   return {};
+}
+
+std::string QtToolkit::InstallMarker() const {
+  // An install puts the program in PREFIX/bin and its desktop entry in PREFIX/share/applications;
+  // a build folder or an unpacked copy has no such neighbour.
+  const std::string folder = AppFolder();
+  const std::string bin = "/bin";
+  if (folder.size() < bin.size() || folder.compare(folder.size() - bin.size(), bin.size(), bin))
+    return {};
+  return folder + "/../share/applications/" QUORVEL_DESKTOP_ENTRY;
 }
 
 bool QtToolkit::FileExists(const std::string& path) const {

@@ -3,13 +3,19 @@
 // cancels it (TFD_TIMER_CANCEL_ON_SET), which fires it at once for the clock to aim again. A
 // stop only marks the timer, as every tick stops it and starts it again at once: the start
 // replaces what was pending, and one system call a second is saved.
+// Where the system refuses a timerfd (no descriptors left, a sandbox that forbids the call), a
+// precise Qt timer stands in, set for the span to the instant as read from the wall clock now:
+// the clock ticks as before, and a change of the system time shows at the next tick.
 #include "platform/qt/timer.h"
 
 #include <sys/timerfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
+#include <ctime>
 
 namespace quorvel::qt {
 namespace {
@@ -27,11 +33,28 @@ itimerspec OneShotAt(WallClockMs due) {
   return wake;
 }
 
+// Whole milliseconds from now until `due`, rounded up, so that the span never ends early.
+std::chrono::milliseconds SpanUntil(WallClockMs due) {
+  constexpr std::int64_t kNanosecondsPerMs = 1000000;
+  std::timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  const std::int64_t left =
+      due * kNanosecondsPerMs - (std::int64_t{now.tv_sec} * 1000 * kNanosecondsPerMs + now.tv_nsec);
+  return std::chrono::milliseconds(std::max<std::int64_t>(0, left + kNanosecondsPerMs - 1) /
+                                   kNanosecondsPerMs);
+}
+
 }  // namespace
 
 QtTimer::QtTimer(TimerEvents& events)
     : events_(events), fd_(timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC)) {
-  if (fd_ < 0) return;
+  if (fd_ < 0) {
+    spanTimer_ = std::make_unique<QTimer>();
+    spanTimer_->setSingleShot(true);
+    spanTimer_->setTimerType(Qt::PreciseTimer);
+    QObject::connect(spanTimer_.get(), &QTimer::timeout, [this] { Fire(); });
+    return;
+  }
   notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
   QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { Expired(); });
 }
@@ -42,8 +65,11 @@ QtTimer::~QtTimer() {
 }
 
 void QtTimer::StartAt(WallClockMs due) {
-  if (fd_ < 0) return;
   running_ = true;
+  if (spanTimer_) {
+    spanTimer_->start(SpanUntil(due));
+    return;
+  }
   const itimerspec wake = OneShotAt(due);
   timerfd_settime(fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &wake, nullptr);
 }
@@ -56,6 +82,10 @@ void QtTimer::Stop() { running_ = false; }
 void QtTimer::Expired() {
   std::uint64_t expirations = 0;
   if (read(fd_, &expirations, sizeof expirations) < 0 && errno != ECANCELED) return;
+  Fire();
+}
+
+void QtTimer::Fire() {
   if (!running_) return;
   running_ = false;
   events_.Timer();

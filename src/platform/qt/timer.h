@@ -1,7 +1,9 @@
-// The clock's wall-clock timer on a timerfd, watched by the Qt event loop.
+// The clock's wall-clock timer on a timerfd, watched by the Qt event loop; on a Qt timer where
+// the system gives the program no timerfd.
 #pragma once
 
 #include <QSocketNotifier>
+#include <QTimer>
 #include <memory>
 
 #include "platform/platform.h"
@@ -20,11 +22,13 @@ class QtTimer : public WallClockTimer {
 
  private:
   void Expired();
+  void Fire();
 
   TimerEvents& events_;
   int fd_ = -1;
   bool running_ = false;
   std::unique_ptr<QSocketNotifier> notifier_;
+  std::unique_ptr<QTimer> spanTimer_;  // only without a timerfd
 };
 
 }  // namespace quorvel::qt

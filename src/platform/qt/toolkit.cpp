@@ -46,7 +46,8 @@ std::string LocaleTimeSeparator() {
 QtToolkit::QtToolkit()
     : metrics_(ScreenMetrics()),
       timeSeparator_(LocaleTimeSeparator()),
-      sessionEnd_([this] { EndSession(); }) {}
+      sessionEnd_([this] { EndSession(); }),
+      displayLoss_([this] { DisplayGone(); }) {}
 
 QtToolkit::~QtToolkit() {
   // Windows unloaded from their own events wait for the event loop to delete them; there is
@@ -144,11 +145,18 @@ void QtToolkit::EndSession() {
   if (!main_ || !main_->ReportClose(UnloadReason::kSessionEnd)) EndProgram();
 }
 
+// Before the clock has its main window there is nothing to save: Qt then ends the program as
+// it would have.
+void QtToolkit::DisplayGone() {
+  displayGone_ = true;
+  if (main_) main_->ReportClose(UnloadReason::kDisplayGone);
+}
+
 void QtToolkit::EndProgram() {
   // Every settings write is already on disk: only the hold on the settings file is let go.
   fileHold_.Release();
   std::fflush(nullptr);
-  std::_Exit(0);
+  std::_Exit(displayGone_ ? 1 : 0);
 }
 
 }  // namespace quorvel::qt

@@ -6,8 +6,9 @@
 // the profile functions on our own INI code (UTF-8, replaced atomically, held writes put in
 // place together), the XDG settings folder and a kernel lock beside the settings file
 // (posix/file_lock.h), the local time and the locale's time separator, and the end of the program
-// on SIGTERM, SIGINT, SIGHUP or the end of the desktop session. Leaves out: the system "show window
-// contents while dragging" setting (Linux has none: it reads as none and setting it does nothing).
+// on SIGTERM, SIGINT, SIGHUP, the end of the desktop session or the loss of the X connection.
+// Leaves out: the system "show window contents while dragging" setting (Linux has none: it reads
+// as none and setting it does nothing).
 #pragma once
 
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include "platform/platform.h"
 #include "platform/posix/file_lock.h"
 #include "platform/qt/above_clock.h"
+#include "platform/qt/display_loss.h"
 #include "platform/qt/regions.h"
 #include "platform/qt/session_end.h"
 #include "platform/qt/units.h"
@@ -57,6 +59,7 @@ class QtToolkit : public Toolkit {
   void HoldProfileWrites() override;
   bool ReleaseProfileWrites() override;
   std::string UserSettingsFolder() const override;
+  std::string InstallMarker() const override;
   bool FileExists(const std::string& path) const override;
   bool ProfileWritable(const std::string& path) const override;
   bool MakeFolder(const std::string& path) override;
@@ -76,6 +79,8 @@ class QtToolkit : public Toolkit {
   // The end of the session reaches the clock the way the system tells a Windows program: as a
   // close request on its hidden main window.
   void EndSession();
+  // The X connection broke: the clock is told before Qt ends the program.
+  void DisplayGone();
 
   Metrics metrics_;
   // One resolution for every screen: an X server has one for all of them.
@@ -87,6 +92,8 @@ class QtToolkit : public Toolkit {
   // Every dialog keeps clear of the characters and the square, and above them.
   AboveClock aboveClock_;
   SessionEnd sessionEnd_;
+  DisplayLoss displayLoss_;
+  bool displayGone_ = false;  // the end is then a failure, as Qt's own would have been
   ini::ProfileFiles profile_;
   bool heldWriteFailed_ = false;
   posix::FileLock fileHold_;  // let go in EndProgram, which runs no destructor

@@ -65,7 +65,7 @@ std::optional<CharacterStyle> Win32Toolkit::RunFontDialog(Window* owner,
   answer.italic = font.lfItalic != 0;
   answer.strikeout = font.lfStrikeOut != 0;
   answer.underline = font.lfUnderline != 0;
-  answer.colour = static_cast<Colour>(choose.rgbColors & 0x00FFFFFF);
+  answer.colour = FromColorRef(choose.rgbColors);
   return answer;
 }
 
@@ -85,8 +85,7 @@ ColourDialogAnswer Win32Toolkit::RunColourDialog(Window* owner, Colour initial,
   const BOOL chosen = ChooseColorW(&choose);
   NoteOwnMessages();
   if (chosen) {
-    return {ColourDialogAnswer::Outcome::kChosen,
-            static_cast<Colour>(choose.rgbResult & 0x00FFFFFF)};
+    return {ColourDialogAnswer::Outcome::kChosen, FromColorRef(choose.rgbResult)};
   }
   return {CommDlgExtendedError() != 0 ? ColourDialogAnswer::Outcome::kFailed
                                       : ColourDialogAnswer::Outcome::kCancelled,

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "core/colour.h"
+
 namespace quorvel::win32 {
 
 template <typename Handle, BOOL(WINAPI* Release)(Handle)>
@@ -79,6 +81,9 @@ class SelectedObject {
   HGDIOBJ previous_;
 };
 
-inline COLORREF ToColorRef(int colour) { return static_cast<COLORREF>(colour) & 0x00FFFFFF; }
+// GDI reads the byte above the colour as a palette index or worse (under Wine 0x01000005 paints
+// palette entry 5, 0xFF123456 black): only the colour bytes go to it.
+inline COLORREF ToColorRef(Colour colour) { return static_cast<COLORREF>(DrawnColour(colour)); }
+inline Colour FromColorRef(COLORREF colour) { return DrawnColour(static_cast<Colour>(colour)); }
 
 }  // namespace quorvel::win32

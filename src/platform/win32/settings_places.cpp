@@ -1,5 +1,5 @@
-// The Windows toolkit's settings places: %APPDATA%\Quorvel, and whether a profile write would
-// get through, found without writing the settings file.
+// The Windows toolkit's settings places: %APPDATA%\Quorvel, the installer's mark, and whether a
+// profile write would get through, found without writing the settings file.
 #include <shlobj.h>
 
 #include "platform/win32/handles.h"
@@ -29,6 +29,13 @@ std::string Win32Toolkit::UserSettingsFolder() const {
     folder = Narrow(roaming) + "\\Quorvel";
   CoTaskMemFree(roaming);
   return folder;
+}
+
+std::string Win32Toolkit::InstallMarker() const {
+  // The installer leaves this mark beside the program and its uninstaller takes it away; a
+  // folder's place alone would take an unpacked copy for installed and miss a chosen folder.
+  const std::string folder = AppFolder();
+  return folder + (folder.back() == '\\' ? "" : "\\") + "Quorvel.installed";
 }
 
 bool Win32Toolkit::FileExists(const std::string& path) const {

@@ -54,6 +54,7 @@ class Win32Toolkit : public Toolkit {
   void HoldProfileWrites() override { heldWriteFailed_ = false; }
   bool ReleaseProfileWrites() override { return !heldWriteFailed_; }
   std::string UserSettingsFolder() const override;
+  std::string InstallMarker() const override;
   bool FileExists(const std::string& path) const override;
   bool ProfileWritable(const std::string& path) const override;
   bool MakeFolder(const std::string& path) override;

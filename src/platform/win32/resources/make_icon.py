@@ -1,9 +1,10 @@
 """Regenerate quorvel.ico: a clock face at 16, 32, 48 and 256 px.
 
-The 32 x 32 image is the hand-tuned 16-colour picture that the about window shows; the others
-are the same face drawn smoothly in 32-bit colour with alpha (the 256 px one as PNG, as Windows
-expects for that size). With a folder as argument, the face is also written there as PNGs for
-the freedesktop icon theme (16 to 256 px).
+The 32 x 32 image is the hand-tuned 16-colour picture that the about window shows; the 16 x 16
+one is drawn pixel by pixel, as the face scaled down to it is a blur; the others are the same
+face drawn smoothly in 32-bit colour with alpha (the 256 px one as PNG, as Windows expects for
+that size). With a folder as argument, the face is also written there for the freedesktop icon
+theme: PNGs from 16 to 256 px and a scalable SVG.
 
 Standard library only, so the icon can be rebuilt on any machine with python3.
 Run it as "python3 make_icon.py" from anywhere; the icon is written next to it.
@@ -176,9 +177,42 @@ def smooth_pixels(size):
     return rows
 
 
+# The 16 px face: blue rim with a half-covered edge (n), the four major ticks, the hands at 10:10
+# and the second hand towards 7, each a line of whole pixels.
+SMALL = [
+    "......nnnn......",
+    "....nBBBBBBn....",
+    "..nBBBWKKWBBBn..",
+    "..BBWWWWWWWWBB..",
+    ".nBWWWWWWWWWWBn.",
+    ".BBWKWWWWWWKKBB.",
+    "nBWWWKKWWKKWWWBn",
+    "nBKWWWWKKWWWWKBn",
+    "nBKWWWWKKWWWWKBn",
+    "nBWWWWWRWWWWWWBn",
+    ".BBWWWRWWWWWWBB.",
+    ".nBWWWRWWWWWWBn.",
+    "..BBWRWWWWWWBB..",
+    "..nBBBWKKWBBBn..",
+    "....nBBBBBBn....",
+    "......nnnn......",
+]
+SMALL_COLOURS = {"B": BLUE, "n": BLUE, "W": WHITE, "K": BLACK, "R": RED}
+
+
+def small_pixels():
+    return [[PALETTE[SMALL_COLOURS[c]] + (128 if c == "n" else 255,) if c != "." else (0, 0, 0, 0)
+             for c in row] for row in SMALL]
+
+
+def face_pixels(size):
+    """Rows of (R, G, B, A), top row first, of the face at size x size pixels."""
+    return small_pixels() if size == len(SMALL) else smooth_pixels(size)
+
+
 def build_32_bit_image(size):
     """A BGRA DIB with its (all-clear) AND mask; alpha does the masking."""
-    rows = smooth_pixels(size)
+    rows = face_pixels(size)
     xor_data = b"".join(bytes(c for r, g, b, a in row for c in (b, g, r, a))
                         for row in reversed(rows))
     mask_row = b"\0" * (((size + 31) // 32) * 4)
@@ -189,7 +223,7 @@ def build_32_bit_image(size):
 
 
 def build_png(size):
-    rows = smooth_pixels(size)
+    rows = face_pixels(size)
     raw = b"".join(b"\0" + bytes(c for pixel in row for c in pixel) for row in rows)
 
     def chunk(kind, data):
@@ -218,6 +252,28 @@ def build_ico():
     return icondir + entries + data
 
 
+def build_svg():
+    """The smooth face as vector shapes, in the 32 px picture's units, painted as face_colour
+    decides: rim, face, minor ticks, strokes in their order, the centre cap on top."""
+    def hex_colour(index):
+        return "#%02x%02x%02x" % PALETTE[index]
+
+    # Pixel centres sit at whole coordinates in the raster, half a unit in from the picture's edge.
+    shapes = ['<circle cx="%g" cy="%g" r="%g" fill="%s"/>' % (CENTRE, CENTRE, OUTER_R, hex_colour(BLUE)),
+              '<circle cx="%g" cy="%g" r="%g" fill="%s"/>' % (CENTRE, CENTRE, RIM_R, hex_colour(WHITE))]
+    for (tx, ty), colour in sorted(MINOR_TICKS.items()):
+        shapes.append('<rect x="%g" y="%g" width="1" height="1" fill="%s"/>'
+                      % (tx - 0.5, ty - 0.5, hex_colour(colour)))
+    for (ax, ay), (bx, by), hw, colour, _ in STROKES:
+        shapes.append('<line x1="%.3f" y1="%.3f" x2="%.3f" y2="%.3f" stroke="%s" '
+                      'stroke-width="%g" stroke-linecap="round"/>'
+                      % (ax, ay, bx, by, hex_colour(colour), 2 * hw))
+    shapes.append('<circle cx="%g" cy="%g" r="%g" fill="%s"/>' % (CENTRE, CENTRE, CAP_R, hex_colour(BLACK)))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
+            '<g transform="translate(0.5 0.5)">\n%s\n</g>\n</svg>\n'
+            % (SIZE, SIZE, SIZE, SIZE, "\n".join(shapes)))
+
+
 THEME_SIZES = (16, 32, 48, 64, 128, 256)
 
 
@@ -231,6 +287,10 @@ def main():
             os.makedirs(folder, exist_ok=True)
             with open(os.path.join(folder, "quorvel.png"), "wb") as f:
                 f.write(build_png(size))
+        folder = os.path.join(sys.argv[1], "scalable", "apps")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "quorvel.svg"), "w") as f:
+            f.write(build_svg())
 
 
 if __name__ == "__main__":
