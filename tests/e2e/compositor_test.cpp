@@ -298,7 +298,8 @@ Point ShownAt(const ScreenImage& screen, const ScreenImage& own, const Rect& pla
 }
 
 // These compositors stack the clock's unmanaged windows above every managed one, the dialog
-// too: it must open where no window of the clock covers it.
+// too: it must open where no window of the clock covers it. Once it has closed, the square must
+// still be the clock's on the screen and take its clicks.
 using DialogOverClockTest = CompositorTest;
 
 INSTANTIATE_TEST_SUITE_P(Nested, DialogOverClockTest,
@@ -380,6 +381,35 @@ TEST_P(DialogOverClockTest, FontDialogShowsWholeWithATerminalUnderTheClock) {
                                << " show something else, e.g. at " << covered.first.x << ","
                                << covered.first.y << ": " << Hex(covered.seen) << " instead of "
                                << Hex(covered.own) << "; " << Describe(ReadStack(xwayland, 0));
+
+  // Escape closes it, the whole clock goes back on top, and the square takes a right click.
+  input.MoveTo(Point{g.x + 8, g.y + 8});
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  input.Click(XInput::kLeftButton);
+  input.Tap(Key::kEscape);
+  ASSERT_TRUE(PollUntil(std::chrono::seconds(5), [&] {
+    return !FindWindowTitled(xwayland, kFontDialogTitle);
+  })) << "Escape did not close the font dialog";
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  stack = ReadStack(xwayland, terminal.Frame());
+  const ClockWindows after = MatchWindows(stack, DefaultPlaces());
+  ASSERT_TRUE(after.background) << Describe(stack);
+  const std::optional<Point> on_square = InsideGlyph(stack, *after.background);
+  ASSERT_TRUE(on_square) << "no pixel of the square is the square's; " << Describe(stack);
+  input.MoveTo(*on_square);
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  input.Click(XInput::kRightButton);
+  const std::string& menu_title = TraitsOf(Program::kLinux).menu_title;
+  EXPECT_TRUE(PollUntil(std::chrono::seconds(5),
+                        [&] {
+                          for (const TopLevel& w : ReadStack(xwayland, 0)) {
+                            if (w.override_redirect && w.viewable && w.title == menu_title)
+                              return true;
+                          }
+                          return false;
+                        }))
+      << "a right click on the square at " << on_square->x << "," << on_square->y
+      << " opened no menu; " << Describe(stack);
 }
 
 }  // namespace
