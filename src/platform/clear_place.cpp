@@ -8,13 +8,13 @@
 namespace quorvel {
 namespace {
 
-// Where the window may start on one axis: centred in [low, high), or against an edge of the area
-// or of a covered rectangle. The nearest clear place lies at one of these on each axis: it is the
-// centre clamped into a clear span, and clear spans end at such edges.
-std::vector<int> Starts(int low, int high, int size,
+// Where the window may start on one axis: where it is wanted, or against an edge of the area or
+// of a covered rectangle. The nearest clear place lies at one of these on each axis: it is the
+// wanted start clamped into a clear span, and clear spans end at such edges.
+std::vector<int> Starts(int wanted, int low, int high, int size,
                         const std::vector<std::pair<int, int>>& spans) {
   const int last = std::max(low, high - size);
-  std::vector<int> starts{low + (high - low - size) / 2, low, last};
+  std::vector<int> starts{wanted, low, last};
   for (const auto& [from, to] : spans) {
     starts.push_back(to);
     starts.push_back(from - size);
@@ -55,26 +55,26 @@ std::int64_t CoveredArea(const PixelRect& place, const std::vector<PixelRect>& c
 
 }  // namespace
 
-PixelRect ClearPlace(const PixelRect& area, int width, int height,
+PixelRect ClearPlace(const PixelRect& area, const PixelRect& wanted,
                      const std::vector<PixelRect>& covered) {
+  const int width = wanted.right - wanted.left;
+  const int height = wanted.bottom - wanted.top;
   std::vector<std::pair<int, int>> across, down;
   for (const PixelRect& r : covered) {
     across.emplace_back(r.left, r.right);
     down.emplace_back(r.top, r.bottom);
   }
-  const std::vector<int> xs = Starts(area.left, area.right, width, across);
-  const std::vector<int> ys = Starts(area.top, area.bottom, height, down);
-  const int centreX = xs.front();
-  const int centreY = ys.front();
-  PixelRect best{centreX, centreY, centreX + width, centreY + height};
+  const std::vector<int> xs = Starts(wanted.left, area.left, area.right, width, across);
+  const std::vector<int> ys = Starts(wanted.top, area.top, area.bottom, height, down);
+  PixelRect best{xs.front(), ys.front(), xs.front() + width, ys.front() + height};
   std::int64_t bestCovered = std::numeric_limits<std::int64_t>::max();
   std::int64_t bestDistance = 0;
   for (int x : xs) {
     for (int y : ys) {
       const PixelRect place{x, y, x + width, y + height};
       const std::int64_t hidden = CoveredArea(place, covered);
-      const std::int64_t dx = x - centreX;
-      const std::int64_t dy = y - centreY;
+      const std::int64_t dx = x - wanted.left;
+      const std::int64_t dy = y - wanted.top;
       const std::int64_t distance = dx * dx + dy * dy;
       if (hidden < bestCovered || (hidden == bestCovered && distance < bestDistance)) {
         best = place;

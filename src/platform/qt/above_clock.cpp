@@ -121,11 +121,10 @@ void AboveClock::Keep(QWidget& dialog) {
   window->installEventFilter(keeper);
 }
 
-// The glyphs' bounds, not their windows': around its glyph a character window shows what lies
-// beneath it and takes no clicks.
+// Centred on its screen when the clock is elsewhere. The glyphs' bounds count, not their windows':
+// around its glyph a character window shows what lies beneath it and takes no clicks.
 void AboveClock::Place(QWidget& dialog) const {
-  const QRect wanted = dialog.frameGeometry();
-  const QScreen* screen = QGuiApplication::screenAt(wanted.center());
+  const QScreen* screen = QGuiApplication::screenAt(dialog.frameGeometry().center());
   if (!screen) screen = dialog.screen();
   if (!screen) return;
   std::vector<PixelRect> covered;
@@ -135,9 +134,13 @@ void AboveClock::Place(QWidget& dialog) const {
     const QRect inside = mask.isEmpty() ? widget->rect() : mask.boundingRect() & widget->rect();
     if (!inside.isEmpty()) covered.push_back(ToPixels(inside.translated(widget->pos())));
   }
-  const PixelRect place =
-      ClearPlace(ToPixels(screen->availableGeometry()), dialog.width() + 2 * kFrameBorder,
-                 dialog.height() + kFrameCaption + kFrameBorder, covered);
+  // Centred, as Qt and the clock would open it, with room for its frame.
+  const QRect area = screen->availableGeometry();
+  const int left = area.x() + (area.width() - dialog.width()) / 2;
+  const int top = area.y() + (area.height() - dialog.height()) / 2;
+  const PixelRect wanted{left, top, left + dialog.width() + 2 * kFrameBorder,
+                         top + dialog.height() + kFrameCaption + kFrameBorder};
+  const PixelRect place = ClearPlace(ToPixels(area), wanted, covered);
   dialog.move(place.left, place.top);
 }
 
