@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "maximised_window.h"
 
 #include <X11/Xatom.h>

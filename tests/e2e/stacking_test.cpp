@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // After its menu, a dialog, a message box or the about window, the whole clock stands above the
 // other windows again as at start, the square lowest of its windows: a click on the maximised
 // window under the clock brings that window over no part of the clock, and the square still shows

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MIT
 // Where a dialog opens so that no window of the clock covers it.
-#include "platform/clear_place.h"
+#include "platform/shared/clear_place.h"
 
 #include <gtest/gtest.h>
 

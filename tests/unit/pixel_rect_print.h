@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a failing test prints a pixel rectangle.
 #pragma once
 

@@ -1,4 +1,5 @@
-// Provides the place of a dialog clear of the clock (platform/clear_place.h) and the restacking
+// SPDX-License-Identifier: MIT
+// Provides the place of a dialog clear of the clock (platform/shared/clear_place.h) and the restacking
 // of the clock's windows beneath a dialog's frame and back on top, through xcb.
 #include "platform/qt/above_clock.h"
 
@@ -11,7 +12,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/clear_place.h"
+#include "platform/shared/clear_place.h"
 #include "platform/qt/x_connection.h"
 
 namespace quorvel::qt {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dialogs above the clock. The clock's windows bypass the window manager, which stacks a
 // dialog's frame among its own windows only, and so beneath them. Each dialog opens where no
 // shown window of the clock covers it (compositors that stack unmanaged windows above every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a window opens so that none of some other windows covers it.
 #pragma once
 

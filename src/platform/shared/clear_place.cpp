@@ -1,4 +1,5 @@
-#include "platform/clear_place.h"
+// SPDX-License-Identifier: MIT
+#include "platform/shared/clear_place.h"
 
 #include <algorithm>
 #include <cstddef>
