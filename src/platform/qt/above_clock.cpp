@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Provides the place of a dialog clear of the clock (platform/shared/clear_place.h) and the restacking
-// of the clock's windows beneath a dialog's frame and back on top, through xcb.
+// Provides the place of a dialog clear of the clock (platform/shared/clear_place.h) and the
+// restacking of the clock's windows beneath a dialog's frame and back on top, through xcb.
 #include "platform/qt/above_clock.h"
 
 #include <xcb/xcb.h>
@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/shared/clear_place.h"
 #include "platform/qt/x_connection.h"
+#include "platform/shared/clear_place.h"
 
 namespace quorvel::qt {
 namespace {
