@@ -63,7 +63,10 @@ std::unique_ptr<Window> QtToolkit::NewWindow(const WindowOptions& options, Windo
       ReportScreenChanges(main_, events);
       break;
     case WindowKind::kCharacter:
-    case WindowKind::kBackground: clockWidgets_.emplace_back(window->widget()); break;
+    case WindowKind::kBackground:
+      clockWidgets_.emplace_back(window->widget());
+      topmost_.Add(window->widget());
+      break;
     case WindowKind::kDialog: KeepAboveClock(*window->widget(), clockWidgets_); break;
   }
   return window;

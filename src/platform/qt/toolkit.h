@@ -23,6 +23,7 @@
 #include "platform/qt/display_loss.h"
 #include "platform/qt/regions.h"
 #include "platform/qt/session_end.h"
+#include "platform/qt/topmost_keeper.h"
 #include "platform/qt/units.h"
 #include "platform/qt/window_widget.h"
 
@@ -91,6 +92,8 @@ class QtToolkit : public Toolkit {
   QPointer<WindowWidget> main_;
   // The characters and the square, which every dialog stands above.
   ClockWidgets clockWidgets_;
+  // ... and every other program's managed window stands beneath.
+  TopmostKeeper topmost_;
   SessionEnd sessionEnd_;
   DisplayLoss displayLoss_;
   bool displayGone_ = false;  // the end is then a failure, as Qt's own would have been
