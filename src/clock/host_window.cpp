@@ -26,8 +26,10 @@ void HostWindow::Load() {
   state.layoutOrigin = LayoutOrigin(toolkit.ScreenWidth());
   window_->SetVisible(false);
 
+  // A setting that cannot be read could not be put back either: it stays as the user has it,
+  // and moves show only an outline if it is off.
   savedDragSetting = toolkit.DragFullWindows();
-  toolkit.SetDragFullWindows(1);
+  if (savedDragSetting) toolkit.SetDragFullWindows(1);
 
   // Stopped before the first point where pending events run, so no tick interrupts the build.
   clock_.tickTimer().SetEnabled(false);
@@ -73,7 +75,7 @@ void HostWindow::ShowAllIfNoneShown() {
 }
 
 void HostWindow::RestoreDragSetting() {
-  // A setting that could not be read is not known to have been off: it is left as it is.
+  // Only a setting the start switched on goes back.
   if (savedDragSetting) clock_.toolkit().SetDragFullWindows(*savedDragSetting);
 }
 

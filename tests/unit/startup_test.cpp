@@ -235,13 +235,19 @@ TEST_F(ClockTest, DragSettingIsSavedAndSwitchedOnThenPutBack) {
   EXPECT_EQ(wasOn.dragFullWindows, 1);
 }
 
-TEST_F(ClockTest, UnreadableDragSettingIsLeftAloneAtExit) {
-  toolkit.dragFullWindows = 1;
-  toolkit.dragFullWindowsReadable = false;
-  Start();
-  clock->host().RestoreDragSetting();
-  EXPECT_EQ(toolkit.dragFullWindows, 1);
-  EXPECT_EQ(toolkit.dragFullWindowsSets, std::vector<std::int32_t>{1}) << "only the start's";
+// Its old value unknown, the setting could not be put back: the clock never changes it, on or
+// off, so the user's choice outlasts the run either way.
+TEST_F(ClockTest, AnUnreadableDragSettingIsNeverChanged) {
+  for (const std::int32_t before : {0, 1}) {
+    headless::HeadlessToolkit system;
+    system.dragFullWindows = before;
+    system.dragFullWindowsReadable = false;
+    Clock unread(system);
+    unread.Start();
+    unread.host().RestoreDragSetting();
+    EXPECT_EQ(system.dragFullWindows, before);
+    EXPECT_TRUE(system.dragFullWindowsSets.empty()) << before;
+  }
 }
 
 TEST_F(ClockTest, TimerIsStoppedDuringStartAndRunsAfter) {

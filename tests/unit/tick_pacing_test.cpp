@@ -129,9 +129,9 @@ TEST_F(TickPacingTest, TheHourRepeatedAtTheChangeToWinterTimeIsShownSecondBySeco
   EXPECT_EQ(shown, (std::vector<std::string>{"02:59:58", "02:59:59", "02:00:00", "02:00:01"}));
 }
 
-// The system's time is set while the timer waits: the timer fires at once (Linux) or at the
-// span it was set for (Windows); either way the next tick shows the new time and is aimed from
-// it, so no second of the new time is left out.
+// The system's time is set while the timer waits: the timer fires at once (the timerfd is
+// cancelled on Linux, WM_TIMECHANGE comes on Windows); the tick shows the new time and the next
+// one is aimed from it, so no second of the new time is left out.
 TEST_F(TickPacingTest, AChangeOfTheSystemTimeShowsAtTheNextTickAndAimsFromIt) {
   StartAt(1774745998130);
   RunToNextTick();

@@ -14,6 +14,8 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
+}  // namespace
+
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -23,6 +25,8 @@ bool SameName(std::string_view a, std::string_view b) {
   }
   return true;
 }
+
+namespace {
 
 std::string_view Unquoted(std::string_view value) {
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
@@ -168,6 +172,25 @@ std::string WithValue(std::string_view content, std::string_view section, std::s
   updated.append("[").append(section).append("]").append(eol);
   updated.append(key).append("=").append(value).append(eol);
   return updated;
+}
+
+void ForEachLine(std::string_view content, std::string_view section,
+                 const std::function<void(const IniLine&)>& visit) {
+  Lines lines(content, section);
+  while (lines.Next()) {
+    const Line& line = lines.line();
+    IniLine seen;
+    seen.kind = line.kind == Line::kSection ? IniLine::kSection
+                : line.kind == Line::kKey   ? IniLine::kKey
+                                            : IniLine::kOther;
+    seen.name = line.name;
+    seen.value = Unquoted(line.value);
+    seen.begin = line.begin;
+    seen.next = line.next;
+    seen.inSection = lines.inSection();
+    seen.inFirstSection = lines.inFirstSection();
+    visit(seen);
+  }
 }
 
 }  // namespace quorvel::ini

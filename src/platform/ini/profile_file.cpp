@@ -8,7 +8,9 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "platform/ini/edited_text.h"
 #include "platform/ini/ini_text.h"
 #include "platform/ini/link_target.h"
 #include "platform/ini/temporary_file.h"
@@ -37,6 +39,7 @@ struct FileContent {
   FileText file;
   mode_t mode = 0;
   FileOwner owner;
+  FileIdentity identity;
 };
 
 // Only a regular file is read: a FIFO, a device or a socket could hold an open or a read up for
@@ -54,8 +57,11 @@ FileContent ReadFile(const std::string& path) {
   if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return file;
   file.mode = info.st_mode & 07777;
   file.owner = {info.st_uid, info.st_gid};
+  file.identity = IdentityOf(info);
   std::string bytes;
-  char buffer[8192];
+  // Room for the whole file at once: growing step by step would need twice its size.
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[65536];
   for (;;) {
     const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
     if (got == 0) break;
@@ -92,7 +98,7 @@ bool KeepOwner(int fd, const FileOwner& owner) {
 // Writes a new file beside the old one and renames it over the old: a crash, a full disk or a
 // kill at any point leaves one whole file, never a torn one. A kill before the rename leaves
 // the new file behind too: the next save removes it.
-bool ReplaceFile(const std::string& path, std::string_view text, mode_t mode,
+bool ReplaceFile(const std::string& path, const std::vector<std::string_view>& text, mode_t mode,
                  const std::optional<FileOwner>& owner) {
   RemoveLeftTemporaries(path);
   TemporaryFile temporary(path);
@@ -100,8 +106,22 @@ bool ReplaceFile(const std::string& path, std::string_view text, mode_t mode,
   // An owner this program may not give loses no save. The mode comes after, as a change of
   // owner may take bits of it away.
   if (owner) KeepOwner(temporary.fd(), *owner);
-  return ::fchmod(temporary.fd(), mode) == 0 && WriteAll(temporary.fd(), text) &&
-         ::fsync(temporary.fd()) == 0 && temporary.RenameOver(path);
+  if (::fchmod(temporary.fd(), mode) != 0) return false;
+  for (const std::string_view piece : text) {
+    if (!WriteAll(temporary.fd(), piece)) return false;
+  }
+  return ::fsync(temporary.fd()) == 0 && temporary.RenameOver(path);
+}
+
+std::optional<IdentifiedText> ReadableText(const std::string& path) {
+  FileContent file = ReadFile(path);
+  if (file.status != FileContent::kRead) return std::nullopt;
+  return IdentifiedText{std::move(file.file.text), file.identity};
+}
+
+// A UTF-16 file comes from Windows: until it has lines, it gets the Windows line ending.
+std::string_view LineEndingWhereNone(FileEncoding encoding) {
+  return encoding == FileEncoding::kBytes ? "\n" : "\r\n";
 }
 
 // A new file gets the usual permissions, not the private ones of a temporary file.
@@ -118,6 +138,8 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
 
 }  // namespace
 
+ProfileFiles::ProfileFiles() : parsed_(&ReadableText) {}
+
 std::string ProfileFiles::Read(const std::string& section, const std::string& key,
                                const std::string& fallback, std::size_t capacity,
                                const std::string& path) const {
@@ -127,10 +149,12 @@ std::string ProfileFiles::Read(const std::string& section, const std::string& ke
   const auto held =
       pending_.empty() ? pending_.end() : pending_.find(LinkTarget(path).value_or(path));
   if (held != pending_.end()) {
-    value = FindValue(held->second.text, section, key);
+    const Pending& pending = held->second;
+    value = FindValue(
+        EditedText(pending.before, pending.writes, LineEndingWhereNone(pending.encoding)).Joined(),
+        section, key);
   } else {
-    const FileContent file = ReadFile(path);
-    if (file.status == FileContent::kRead) value = FindValue(file.file.text, section, key);
+    value = parsed_.Find(path, section, key);
   }
   std::string_view text = value ? std::string_view(*value) : WithoutTrailingBlanks(fallback);
   // The Windows profile functions copy a C string: a value ends at its first NUL.
@@ -147,31 +171,37 @@ bool ProfileFiles::Write(const std::string& section, const std::string& key,
   if (!target) return false;
   auto held = pending_.find(*target);
   if (held == pending_.end()) {
-    const FileContent file = ReadFile(*target);
+    // Reads go by the held text from here on; the parsed copy would only take memory.
+    parsed_.Forget();
+    FileContent file = ReadFile(*target);
     if (file.status == FileContent::kFailed) return false;
-    Pending pending{file.file.text, file.file.text, file.file.encoding, NewFileMode(), {}};
+    Pending pending{std::move(file.file.text), {}, file.file.encoding, NewFileMode(), {}};
     if (file.status == FileContent::kRead) {
       pending.mode = file.mode;
       pending.owner = file.owner;
     }
     held = pending_.emplace(*target, std::move(pending)).first;
   }
-  // A UTF-16 file comes from Windows: until it has lines, it gets the Windows line ending.
-  Pending& pending = held->second;
-  pending.text = WithValue(pending.text, section, key, value,
-                           pending.encoding == FileEncoding::kBytes ? "\n" : "\r\n");
+  held->second.writes.push_back({section, key, value});
   return held_ || Release();
 }
 
 bool ProfileFiles::Release() {
   bool all = true;
   for (const auto& [target, pending] : pending_) {
+    const EditedText edited(pending.before, pending.writes, LineEndingWhereNone(pending.encoding));
     // Nothing changes: the file is left alone, its time stamp too.
     const bool existed = pending.owner.has_value();
-    if (existed && pending.text == pending.before) continue;
-    if (!ReplaceFile(target, EncodeFile({pending.encoding, pending.text}), pending.mode,
-                     pending.owner))
-      all = false;
+    if (existed && edited.Unchanged()) continue;
+    // Bytes go out in the pieces the edit left them in; UTF-16 is encoded as a whole.
+    std::vector<std::string_view> text = edited.Pieces();
+    std::string encoded;
+    if (pending.encoding != FileEncoding::kBytes) {
+      encoded = EncodeFile({pending.encoding, edited.Joined()});
+      text = {encoded};
+    }
+    if (!ReplaceFile(target, text, pending.mode, pending.owner)) all = false;
+    parsed_.Forget();
   }
   pending_.clear();
   held_ = false;

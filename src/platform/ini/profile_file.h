@@ -1,7 +1,8 @@
 // The profile functions on settings files of our own format (see ini_text.h): UTF-8 text, or
-// UTF-16 where the file opens with its byte order mark (file_encoding.h). Every read looks at
-// the file afresh, so a change made by hand while the clock runs is seen. Only regular files
-// are read and written; a path that holds anything else has no settings and takes none.
+// UTF-16 where the file opens with its byte order mark (file_encoding.h). Every read looks
+// whether the file changed since it was parsed (parsed_files.h), so a change made by hand while
+// the clock runs is seen. Only regular files are read and written; a path that holds anything
+// else has no settings and takes none.
 #pragma once
 
 #include <sys/types.h>
@@ -10,8 +11,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/ini/edited_text.h"
 #include "platform/ini/file_encoding.h"
+#include "platform/ini/parsed_files.h"
 
 namespace quorvel::ini {
 
@@ -25,6 +29,8 @@ struct FileOwner {
 // replacement, so a program killed in between leaves every file exactly as it was.
 class ProfileFiles {
  public:
+  ProfileFiles();
+
   // The stored value, or the fallback less its trailing blanks when the key (or the file) is
   // missing; either cut to capacity - 1 bytes on a character boundary. Held writes count.
   std::string Read(const std::string& section, const std::string& key, const std::string& fallback,
@@ -45,13 +51,14 @@ class ProfileFiles {
 
  private:
   struct Pending {
-    std::string before;  // as read from the disk
-    std::string text;    // with the writes made since
+    std::string before;            // as read from the disk
+    std::vector<KeyWrite> writes;  // made since, in order
     FileEncoding encoding = FileEncoding::kBytes;
     mode_t mode = 0;
     std::optional<FileOwner> owner;  // of the file read; none when there was none
   };
 
+  mutable ParsedFiles parsed_;
   // By the file a link points to, so two names of one file gather into one text.
   std::map<std::string, Pending> pending_;
   bool held_ = false;

@@ -85,8 +85,9 @@ void QtWindow::ResizeNative(int width, int height) {
 }
 
 void QtWindow::SetBackColour(Colour colour) {
+  if (!widget_) return;
   backColour_ = colour;
-  if (widget_) widget_->SetFill(ToQColor(colour));
+  widget_->SetFill(ToQColor(colour));
 }
 
 bool QtWindow::Visible() const { return widget_ && widget_->isVisible(); }

@@ -1,8 +1,10 @@
 // Provides the wall-clock timer. The waitable timer is a high-resolution one where the system
 // has them (Windows 10 1803 and later), an ordinary one otherwise; it is set for a span, not an
 // absolute instant, so setting the system time back cannot hold a tick for as long as it went
-// back. The system's own loops (the move loop, the about window's) do not wait on it: WM_TIMER
-// a little later stands in there, and whichever comes first fires the tick.
+// back; and as the span was measured from the old time, a running timer fires at once when the
+// system says the time was set (WM_TIMECHANGE), for the clock to aim it anew. The system's own
+// loops (the move loop, the about window's) do not wait on it: WM_TIMER a little later stands in
+// there, and whichever comes first fires the tick.
 #include "platform/win32/timer.h"
 
 #include <algorithm>
@@ -65,6 +67,10 @@ void Win32Timer::Expired() {
   }
   running_ = false;
   events_.Timer();
+}
+
+void Win32Timer::SystemTimeSet() {
+  if (running_) Expired();
 }
 
 }  // namespace quorvel::win32

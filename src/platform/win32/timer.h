@@ -27,6 +27,8 @@ class Win32Timer : public WallClockTimer {
   // The timer is due: its handle was signalled, or the host window's WM_TIMER with this id
   // came.
   void Expired();
+  // The system's time was set: a running timer fires now.
+  void SystemTimeSet();
   UINT_PTR id() const { return reinterpret_cast<UINT_PTR>(this); }
 
  private:

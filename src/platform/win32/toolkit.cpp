@@ -47,6 +47,9 @@ Win32Toolkit::Win32Toolkit(HINSTANCE instance)
   // A message-only window can own nothing: the dialogs' owner is a hidden top-level one.
   dialogOwner_ = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0,
                                  nullptr, nullptr, instance, nullptr);
+  // Being a top-level window, it hears what the system tells them all, such as a new time.
+  if (dialogOwner_)
+    SetWindowLongPtrW(dialogOwner_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 Win32Toolkit::~Win32Toolkit() {
@@ -61,7 +64,21 @@ LRESULT CALLBACK Win32Toolkit::TimerHostProcedure(HWND hwnd, UINT message, WPARA
     if (auto* timer = reinterpret_cast<Win32Timer*>(wParam)) timer->Expired();
     return 0;
   }
+  if (message == WM_TIMECHANGE) {
+    if (auto* toolkit = reinterpret_cast<Win32Toolkit*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)))
+      toolkit->SystemTimeSet();
+    return 0;
+  }
   return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// A waiting timer fires at once, for its owner to aim it from the new time: its span was
+// measured from the old one. A tick may make or end timers, so each is looked up again first.
+void Win32Toolkit::SystemTimeSet() {
+  const std::vector<Win32Timer*> waiting = timers_;
+  for (Win32Timer* timer : waiting) {
+    if (std::find(timers_.begin(), timers_.end(), timer) != timers_.end()) timer->SystemTimeSet();
+  }
 }
 
 int Win32Toolkit::RunMessageLoop() {

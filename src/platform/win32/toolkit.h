@@ -1,6 +1,7 @@
 // The toolkit on Win32.
 //
-// Provides: the clock's windows, timer, picture box and menu; regions from the shapes' rectangles;
+// Provides: the clock's windows, timer (fired at once when the system's time is set), picture box
+// and menu; regions from the shapes' rectangles;
 // the profile functions on the settings file (the W functions keep an existing ANSI file in its
 // code page and create new files in it); the system drag setting; the local time and the user's
 // time separator; message boxes and the common font and colour dialogs; %APPDATA% for the
@@ -72,6 +73,8 @@ class Win32Toolkit : public Toolkit {
 
  private:
   static LRESULT CALLBACK TimerHostProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // WM_TIMECHANGE: the system's time was set.
+  void SystemTimeSet();
 
   DesktopScales desktop_;
   Metrics metrics_;

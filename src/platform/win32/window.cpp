@@ -135,9 +135,10 @@ void Win32Window::ResizeNative(int width, int height) {
   NoteOwnMessages();
 }
 
-// The same colour again paints nothing: a rendering sets the colour before every new shape.
+// The same colour again paints nothing: a rendering sets the colour before every new shape. An
+// unloaded window must not reach InvalidateRect, which repaints the whole desktop for no window.
 void Win32Window::SetBackColour(Colour colour) {
-  if (colour == backColour_) return;
+  if (!hwnd_ || colour == backColour_) return;
   backColour_ = colour;
   brush_ = UniqueBrush(CreateSolidBrush(ToColorRef(colour)));
   InvalidateRect(hwnd_, nullptr, TRUE);
@@ -232,6 +233,7 @@ void Win32Window::ShowModal() {
 }
 
 void Win32Window::AddControls(const std::vector<DialogControl>& controls) {
+  if (!hwnd_) return;
   const float tx = metrics_.twipsPerPixelX, ty = metrics_.twipsPerPixelY;
   auto px = [&](float twips) { return TwipsToPixels(twips, tx); };
   auto py = [&](float twips) { return TwipsToPixels(twips, ty); };
