@@ -8,7 +8,8 @@
 # how late it showed each new second (median, 90th percentile and most, in milliseconds after the
 # second began, from the SHAPE and DAMAGE events of its seconds window; oclock shows a new
 # minute, not a second), and its resident memory at the start and the end of the
-# stretch and at its peak. Then the ratios of the Linux clock to xclock and to the Qt control,
+# stretch and at its peak, and the CPU per wake-up. Then the ratios of the Linux clock to xclock,
+# to the Xlib control and to the Qt control,
 # and of the Windows clock to the Linux clock and to the Win32 control. With STEP, it also prints every program's resident
 # memory (and the wineserver's, which keeps the Windows program's window regions) every STEP
 # seconds, to show whether it grows over a long run.
@@ -132,18 +133,22 @@ declare -A late
 while read -r name flips median p90 max skipped doubled; do
   late[$name]="$median $p90 $max $skipped $doubled"
 done <"$scratch/lateness"
-printf '%-13s %10s %8s %8s %8s %8s %8s %8s %8s %12s %12s %12s\n' program launch_ms cpu_s wakeups \
-  late_med late_p90 late_max skipped double rss_start_kb rss_end_kb rss_peak_kb
+# CPU per wake-up: what each one costs, beside how many there are.
+per_wakeup_us() { if [ "$2" -gt 0 ]; then echo "scale=1; $1 / $2 / 1000" | bc -l; else echo -; fi; }
+printf '%-13s %10s %8s %8s %8s %8s %8s %8s %8s %8s %12s %12s %12s\n' program launch_ms cpu_s wakeups \
+  us_wakeup late_med late_p90 late_max skipped double rss_start_kb rss_end_kb rss_peak_kb
 for name in "${names[@]}"; do
   p=${pid[$name]}
   # shellcheck disable=SC2086
-  printf '%-13s %10s %8.3f %8s %8s %8s %8s %8s %8s %12s %12s %12s\n' "$name" "${launch[$name]}" \
-    "$(echo "${cpu[$name]} / 1000000000" | bc -l)" "${wake[$name]}" ${late[$name]:-- - - - -} \
+  printf '%-13s %10s %8.3f %8s %8s %8s %8s %8s %8s %8s %12s %12s %12s\n' "$name" "${launch[$name]}" \
+    "$(echo "${cpu[$name]} / 1000000000" | bc -l)" "${wake[$name]}" \
+    "$(per_wakeup_us "${cpu[$name]}" "${wake[$name]}")" ${late[$name]:-- - - - -} \
     "${rss0[$name]}" "$(status_kb "$p" VmRSS)" "$(status_kb "$p" VmHWM)"
 done
 ratio() { if [ "$2" -gt 0 ]; then echo "scale=2; $1 / $2" | bc -l; else echo n/a; fi; }
 echo
 echo "quorvel / xclock: cpu $(ratio "${cpu[quorvel]}" "${cpu[xclock]}"), wakeups $(ratio "${wake[quorvel]}" "${wake[xclock]}")"
+echo "quorvel / xlib-control: cpu $(ratio "${cpu[quorvel]}" "${cpu[xlib-control]}"), wakeups $(ratio "${wake[quorvel]}" "${wake[xlib-control]}")"
 echo "quorvel / qt-control: cpu $(ratio "${cpu[quorvel]}" "${cpu[qt-control]}"), wakeups $(ratio "${wake[quorvel]}" "${wake[qt-control]}")"
 echo "Quorvel.exe / quorvel: cpu $(ratio "${cpu[Quorvel.exe]}" "${cpu[quorvel]}")"
 echo "Quorvel.exe / win32-control: cpu $(ratio "${cpu[Quorvel.exe]}" "${cpu[win32-control]}"), wakeups $(ratio "${wake[Quorvel.exe]}" "${wake[win32-control]}")"

@@ -32,6 +32,12 @@ void ApplySquareVisibility(Clock& clock) {
 // True while no newer pass ran since the one begun as `pass`.
 bool PassCurrent(const ClockState& state, unsigned pass) { return state.passesBegun == pass; }
 
+// A window already of the colour is not asked again: each request costs a round trip, and the
+// same colour every second changes nothing on the screen.
+void FillWith(Window& window, Colour colour) {
+  if (window.BackColour() != colour) window.SetBackColour(colour);
+}
+
 // Gives the character's window the shape, and records the text it now shows. False when the
 // render gave way to a newer pass that ran inside it.
 bool ShowShape(Clock& clock, int position, const Shape& shape, const std::string& text,
@@ -63,7 +69,7 @@ bool RenderCharacter(Clock& clock, int position, const std::string& text) {
 
   // A glyph scanned before is shown without printing it again.
   if (const Shape* kept = state.glyphShapes.Find(key)) {
-    window.SetBackColour(style.colour);
+    FillWith(window, style.colour);
     return ShowShape(clock, position, *kept, text, pass, requests);
   }
 
@@ -77,7 +83,7 @@ bool RenderCharacter(Clock& clock, int position, const std::string& text) {
   canvas.SetFontUnderline(style.underline);
 
   // The new colour shows in the old shape until the region below replaces it.
-  window.SetBackColour(style.colour);
+  FillWith(window, style.colour);
   const std::optional<Shape> shape = GlyphShape(clock, text, key.scale);
   if (!shape) return false;
   state.glyphShapes.Keep(key, *shape);
@@ -88,8 +94,8 @@ void ApplyCharacterVisibility(const Character& character, Window& window) {
   if (character.shown) {
     if (!window.Visible()) window.SetVisible(true);
   } else {
-    // Every pass, so a character something else showed is hidden again.
-    window.SetVisible(false);
+    // Looked at every pass, so a character something else showed is hidden again.
+    if (window.Visible()) window.SetVisible(false);
   }
 }
 
