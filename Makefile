@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A thin wrapper over the CMake presets.
 JOBS ?= $(shell nproc)
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the benchmarks inside a QApplication, which the Linux toolkit needs.
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts both clocks on a settings file of MEGABYTES (200 unless given): the clock's 84 keys in
 # [Setting] after that much of another program's section (apart), the worst place for a reader
 # that looks through the file again for every key, or after that much of keys the clock does

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the Linux clock, the Windows clock under Wine, "xclock -digital -update 1", "oclock" and
 # three controls that do the least a clock of shaped windows does (a new shape once a second, on
 # the whole second: bench/shape_control_xlib.cpp, shape_control_qt.cpp and, under Wine,

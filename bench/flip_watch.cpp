@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Watches several clock windows at once and reports how late each shows a new second: every
 // SHAPE notify (a new outline) or DAMAGE notify (new pixels) is timed against CLOCK_REALTIME;
 // events less than 50 ms apart form one update, and an update after which the window's outline

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The glyph scan against the least any scan must do: reading every pixel of the image once.
 // The glyph is "8" in Times New Roman bold (Liberation Serif where that is missing), printed by
 // the Linux toolkit exactly as the clock prints it.
@@ -18,7 +19,7 @@ namespace {
 // The Linux toolkit and a clock whose picture box holds the glyph of the given size.
 class PrintedGlyph {
  public:
-  explicit PrintedGlyph(float points) : clock_(toolkit_) {
+  explicit PrintedGlyph(float points) : toolkit_(qt::NewToolkit()), clock_(*toolkit_) {
     // The clock is not started here: its timer would render into the same canvas mid-scan.
     clock_.tickTimer().SetEnabled(false);
     PictureBox& canvas = clock_.glyphCanvas();
@@ -30,17 +31,17 @@ class PrintedGlyph {
     options.kind = WindowKind::kCharacter;
     options.width = kCharacterWindowWidth;
     options.height = kCharacterWindowHeight;
-    owner_ = toolkit_.NewWindow(options, events_);
+    owner_ = toolkit_->NewWindow(options, events_);
   }
   // Prints and scans as the clock does; the window takes the region so none is left over.
   void MakeRegion() {
     const std::optional<Shape> shape = GlyphShape(clock_, "8", owner_->Scale());
-    owner_->SetRegion(shape ? toolkit_.CreateRegion(*shape) : 0, false);
+    owner_->SetRegion(shape ? toolkit_->CreateRegion(*shape) : 0, false);
   }
   PixelView Pixels() { return clock_.glyphCanvas().Pixels(); }
 
  private:
-  qt::QtToolkit toolkit_;
+  std::unique_ptr<Toolkit> toolkit_;
   Clock clock_;
   WindowEvents events_;
   std::unique_ptr<Window> owner_;

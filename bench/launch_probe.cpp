@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a program and reports how long it took until it showed its windows: COUNT viewable
 // top-level windows carrying its process id (or, for programs that do not set one, the given
 // WM_CLASS name), SHAPED of them with a shape of their own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The second of CLOCK_REALTIME, as the Linux shape controls read and wait for it.
 #include <sys/timerfd.h>

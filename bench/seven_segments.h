@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The outline the shape controls give their window: the lit segments of a seven-segment digit,
 // as rectangles in a cell the size of a seconds digit (not the 64 x 64 square).

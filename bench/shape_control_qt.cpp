@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The least a Qt Widgets clock of shaped windows does once a second, for compare.sh: one
 // frameless window that bypasses the window manager, painted in one colour, given a new outline
 // (the seven-segment shape of the seconds' last digit) on its native window just after each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The least an X clock of shaped windows does once a second, on Xlib alone, for compare.sh: one
 // unmanaged window, filled by the server from its background pixel, given a new outline (the
 // seven-segment shape of the seconds' last digit) just after each whole second of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One tick of the clock: steady (nothing changed since the last pass) and one where the seconds'
 // ones digit has to be rendered again, on the headless toolkit and on the Linux toolkit.
 #include <benchmark/benchmark.h>
@@ -6,9 +7,9 @@
 
 #include "clock/clock.h"
 #include "clock/host_window.h"
-#include "platform/event_looks.h"
 #include "platform/headless/headless_toolkit.h"
 #include "platform/qt/toolkit.h"
+#include "platform/shared/event_looks.h"
 
 namespace quorvel {
 namespace {
@@ -18,9 +19,7 @@ namespace {
 constexpr bool kSpaced = true;
 constexpr int kSpacedTicks = 2000;
 
-template <typename Toolkit>
-void Tick(benchmark::State& state, bool renderSecondsDigit, bool spaced = false) {
-  Toolkit toolkit;
+void Tick(benchmark::State& state, Toolkit& toolkit, bool renderSecondsDigit, bool spaced = false) {
   Clock clock(toolkit);
   clock.Start();
   for (auto _ : state) {
@@ -31,16 +30,14 @@ void Tick(benchmark::State& state, bool renderSecondsDigit, bool spaced = false)
     }
     // The seconds' ones digit is due again, as it is once a second.
     if (renderSecondsDigit) clock.character(7).shownText.clear();
-    clock.host().Timer();
+    clock.host().TimerFired();
   }
 }
 
 // The seconds' ones digit drawn in 500 fonts and sizes in turn, more than the clock keeps shapes
 // of: each tick prints and scans, and the kept shapes stay bounded.
-template <typename Toolkit>
-void ManyFontsTick(benchmark::State& state, bool spaced = false) {
+void ManyFontsTick(benchmark::State& state, Toolkit& toolkit, bool spaced = false) {
   constexpr int kFonts = 500;
-  Toolkit toolkit;
   Clock clock(toolkit);
   clock.Start();
   int font = 0;
@@ -53,20 +50,27 @@ void ManyFontsTick(benchmark::State& state, bool spaced = false) {
     font = (font + 1) % kFonts;
     seconds.RequestRender();
     state.ResumeTiming();
-    clock.host().Timer();
+    clock.host().TimerFired();
   }
   state.counters["kept_shapes"] = static_cast<double>(clock.state().glyphShapes.size());
 }
 
-void HeadlessSteadyTick(benchmark::State& state) { Tick<headless::HeadlessToolkit>(state, false); }
-void HeadlessSecondsTick(benchmark::State& state) { Tick<headless::HeadlessToolkit>(state, true); }
-void QtSteadyTick(benchmark::State& state) { Tick<qt::QtToolkit>(state, false, kSpaced); }
-void QtSecondsTick(benchmark::State& state) { Tick<qt::QtToolkit>(state, true, kSpaced); }
+void HeadlessSteadyTick(benchmark::State& state) {
+  headless::HeadlessToolkit toolkit;
+  Tick(state, toolkit, false);
+}
+void HeadlessSecondsTick(benchmark::State& state) {
+  headless::HeadlessToolkit toolkit;
+  Tick(state, toolkit, true);
+}
+void QtSteadyTick(benchmark::State& state) { Tick(state, *qt::NewToolkit(), false, kSpaced); }
+void QtSecondsTick(benchmark::State& state) { Tick(state, *qt::NewToolkit(), true, kSpaced); }
 
 void HeadlessManyFontsTick(benchmark::State& state) {
-  ManyFontsTick<headless::HeadlessToolkit>(state);
+  headless::HeadlessToolkit toolkit;
+  ManyFontsTick(state, toolkit);
 }
-void QtManyFontsTick(benchmark::State& state) { ManyFontsTick<qt::QtToolkit>(state, kSpaced); }
+void QtManyFontsTick(benchmark::State& state) { ManyFontsTick(state, *qt::NewToolkit(), kSpaced); }
 
 BENCHMARK(HeadlessSteadyTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HeadlessSecondsTick)->Unit(benchmark::kMicrosecond);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The process id a top-level window carries in _NET_WM_PID, or -1.
 #include <X11/Xatom.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes CHANGELOG.md as a Debian changelog: each "## VERSION (YYYY-MM-DD)" section becomes an
 # entry, each of its paragraphs and list items one item of the entry.
 #   cmake -DINPUT=CHANGELOG.md -DOUTPUT=changelog -DPACKAGE=quorvel -DMAINTAINER="Name <mail>"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installing the Linux program (GNUInstallDirs) and its Debian package (CPack, `make package`):
 # the program, its desktop entry, the icon in the hicolor theme, AppStream metainfo, a man page,
 # and the licence and changelog where Debian keeps them.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The flags of the two programs that are shipped: hardened, and the same bytes from every build of
 # one commit, wherever its folder and whenever it is built.
 

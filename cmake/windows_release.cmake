@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Makes the Windows release in OUTPUT_DIR: Quorvel-VERSION-win64.zip (the program and its three
 # texts) and the installer Quorvel-VERSION-win64-setup.exe, both the same bytes from every build
 # of one commit: fixed permissions, the commit's time, members in a fixed order.

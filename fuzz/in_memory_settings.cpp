@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "in_memory_settings.h"
 
 #include "platform/ini/file_encoding.h"

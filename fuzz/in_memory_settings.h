@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless toolkit with its settings file held as bytes and read and written by the Linux
 // program's INI code, through the file's encoding, so a fuzzer can hand the clock any file
 // without touching the disk.

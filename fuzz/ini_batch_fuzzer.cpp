@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any file text and any run of writes: the text written in one look through the file is the one
 // the writes make one by one, and the index of a section finds what FindValue finds.
 #include <cstdint>

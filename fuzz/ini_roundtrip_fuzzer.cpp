@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any file, then one key set to a value: the key reads back as that value, and every other key
 // of any section reads as it did before, through the file's encoding and back. Every file but a
 // UTF-16 one of an odd length comes back from its encoding byte for byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as Quorvel.ini: the clock starts on them (every load rule), renders, takes a press
 // and a tick, and exits; afterwards the file must hold every key it wrote, readable as written.
 #include <cstdint>
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static_cast<headless::HeadlessWindow&>(clock.characterWindow(3))
         .events()
         .MouseDown(kLeftButton, 0, 0, 0);
-    clock.host().Timer();
+    clock.host().TimerFired();
     try {
       ExitClock(clock);
     } catch (const headless::ProgramEnded&) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The least a Windows clock of shaped windows does once a second, for compare.sh under Wine: one
 // topmost popup window filled from its class brush, given a new region (the seven-segment shape
 // of the seconds' last digit) by SetWindowRgn just after each whole second, on a high-resolution

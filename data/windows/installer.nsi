@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: MIT
 ; The Quorvel installer. Run as it comes, it installs for the user alone, without elevation, into
 ; %LOCALAPPDATA%\Programs\Quorvel; run elevated, for every user into Program Files, unless
 ; /CurrentUser is given (/D=FOLDER, last, names another folder). It leaves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop session's autostart entry for the clock (freedesktop autostart).
 #pragma once
 

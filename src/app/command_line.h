@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Linux program's command line, read without a toolkit so that --help and --version work
 // where no display can be opened.
 #pragma once

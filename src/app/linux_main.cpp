@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quorvel: the clock on Qt 6 Widgets under X11.
 #include <QApplication>
 #include <QIcon>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,8 +85,8 @@ int main(int argc, char** argv) {
                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     app.installTranslator(&qtWords);
 
-  quorvel::qt::QtToolkit toolkit;
-  quorvel::Clock clock(toolkit);
+  const std::unique_ptr<quorvel::Toolkit> toolkit = quorvel::qt::NewToolkit();
+  quorvel::Clock clock(*toolkit);
   clock.Start();
   return app.exec();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/about_window.h"
 
 #include "clock/clock.h"

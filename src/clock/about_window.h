@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The about window: the program's name, version and rights notice, modal, with OK.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the clock knows of one character of "hh:mm:ss": how it is drawn, whether it is wanted,
 // and what its window was last given. Its window only reports events; this is its state.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/clock.h"
 
 #include "clock/about_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The running clock: the toolkit it stands on, its state, its windows and what several of its
 // parts share (the tick timer, the glyph canvas, raising the characters, the wanted marks).
 // Windows are made on first use, as the clock's windows are loaded when they are first touched.

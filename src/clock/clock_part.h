@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One of the clock's shown windows: a character, by its position, or the square.
 #pragma once
 

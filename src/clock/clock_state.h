@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock's state: each character's record, the square's, where the default layout stands,
 // and how far the running refresh has come.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window of one of the clock's parts, a character or the square: borderless, shaped by its
 // glyph or square. It reports its events to the clock's handlers and holds no state of its own.
 #pragma once

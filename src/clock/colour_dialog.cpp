@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/colour_dialog.h"
 
 #include <vector>
@@ -7,7 +8,7 @@
 
 namespace quorvel {
 
-ColourDialogAnswer ChooseColour(Clock& clock, Window& owner, Colour initial) {
+DialogAnswer<Colour> ChooseColour(Clock& clock, Window& owner, Colour initial) {
   const std::vector<Colour> customColours(16, kBlack);
   return clock.toolkit().RunColourDialog(&owner, initial, customColours);
 }
@@ -17,9 +18,10 @@ void ChangeSquareColour(Clock& clock) {
     TickPause pause(clock.tickTimer());
     clock.toolkit().DoEvents();
     Window& square = clock.square();
-    const ColourDialogAnswer answer = ChooseColour(clock, square, DrawnColour(square.BackColour()));
+    const DialogAnswer<Colour> answer =
+        ChooseColour(clock, square, DrawnColour(square.BackColour()));
     // A failed dialog changes nothing, like a cancel.
-    if (answer.outcome == ColourDialogAnswer::Outcome::kChosen) square.SetBackColour(answer.colour);
+    if (answer.outcome == DialogOutcome::kChosen) square.SetBackColour(answer.value);
   }
   clock.toolkit().DoEvents();
   clock.RaiseCharacters();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/context_menu.h"
 
 #include "clock/clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock's one menu, opened by the right button on any of its windows: its items, their
 // check marks and the commands behind them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/exit.h"
 
 #include "clock/clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/font_dialog.h"
 
 #include "clock/clock.h"
@@ -15,8 +16,8 @@ constexpr int kLargestOffered = 72;
 
 }  // namespace
 
-std::optional<CharacterStyle> ChooseFont(Clock& clock, Window& owner,
-                                         const CharacterStyle& current) {
+DialogAnswer<CharacterStyle> ChooseFont(Clock& clock, Window& owner,
+                                        const CharacterStyle& current) {
   Toolkit& toolkit = clock.toolkit();
   FontDialogRequest request;
   request.preset = current;
@@ -31,9 +32,11 @@ void ChangeCharacterFont(Clock& clock, int position) {
   {
     TickPause pause(clock.tickTimer());
     Character& character = clock.character(position);
-    if (const std::optional<CharacterStyle> chosen =
-            ChooseFont(clock, clock.characterWindow(position), character.style)) {
-      CharacterStyle taken = *chosen;
+    // A failed dialog changes nothing, like a cancel.
+    if (const DialogAnswer<CharacterStyle> answer =
+            ChooseFont(clock, clock.characterWindow(position), character.style);
+        answer.outcome == DialogOutcome::kChosen) {
+      CharacterStyle taken = answer.value;
       // A face the settings file could not give back as it is never replaces the character's.
       if (!IsUsableFaceName(taken.face)) taken.face = character.style.face;
       character.style = taken;

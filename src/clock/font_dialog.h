@@ -1,7 +1,6 @@
+// SPDX-License-Identifier: MIT
 // The font dialog for one character, preset with its font and colour.
 #pragma once
-
-#include <optional>
 
 #include "core/character_style.h"
 #include "platform/platform.h"
@@ -10,10 +9,9 @@ namespace quorvel {
 
 class Clock;
 
-// The font and colour the user chose, or none when the dialog was cancelled or failed. It
-// offers sizes from 8 to 72 points and opens on the colour the character shows.
-std::optional<CharacterStyle> ChooseFont(Clock& clock, Window& owner,
-                                         const CharacterStyle& current);
+// How the dialog ended, with the font and colour the user chose. It offers sizes from 8 to 72
+// points and opens on the colour the character shows.
+DialogAnswer<CharacterStyle> ChooseFont(Clock& clock, Window& owner, const CharacterStyle& current);
 
 // The double-click on a character: the ticks pause for the dialog, and on OK the character is
 // rendered at once with the choice, all but a face that is empty or holds a control character.

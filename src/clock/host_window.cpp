@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/host_window.h"
 
 #include "clock/clock.h"
@@ -96,7 +97,7 @@ void HostWindow::CloseRequested(UnloadReason reason) {
 
 void HostWindow::ScreensChanged() { FollowScreenChange(clock_); }
 
-void HostWindow::Timer() {
+void HostWindow::TimerFired() {
   TickTimer& timer = clock_.tickTimer();
   timer.SetEnabled(false);
   Refresh(clock_);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hidden host window: its Load builds the whole clock, its tick refreshes it, and it puts
 // the system drag setting back at the end.
 #pragma once
@@ -25,7 +26,7 @@ class HostWindow : public WindowEvents, public TimerEvents {
   // A screen came, went or changed: a clock that none shows any more is brought back.
   void ScreensChanged() override;
   // The tick: the timer is stopped while the clock refreshes, so ticks never overlap.
-  void Timer() override;
+  void TimerFired() override;
 
   Window& window() { return *window_; }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/moves.h"
 
 #include "clock/clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Moving the clock with the mouse: the system move of the pressed window and the group
 // following it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A press of a mouse button on one of the clock's windows.
 #pragma once
 

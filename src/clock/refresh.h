@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns the current time into eight shaped windows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A clock that no screen shows cannot be reached: its menu, the way to reset it, opens only from
 // its own windows. This brings such a clock back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/settings_file.h"
 
 #include "clock/settings_location.h"
@@ -19,19 +20,20 @@ SettingsFiles CurrentFiles(const Toolkit& toolkit) {
 // be made fails the write that follows, which is what is reported.
 SettingsFiles FilesReadyToWrite(Toolkit& toolkit) {
   const SettingsFiles files = CurrentFiles(toolkit);
-  if (!files.writeFolder.empty()) toolkit.MakeFolder(files.writeFolder);
+  if (!files.writeFolder.empty()) toolkit.Settings().MakeFolder(files.writeFolder);
   return files;
 }
 
 }  // namespace
 
 std::string ReadSetting(Toolkit& toolkit, const std::string& key) {
-  return toolkit.ReadProfileText(kSettingsSection, key, "", kReadBufferSize,
-                                 CurrentFiles(toolkit).read);
+  return toolkit.Settings().ReadProfileText(kSettingsSection, key, "", kReadBufferSize,
+                                            CurrentFiles(toolkit).read);
 }
 
 void WriteSetting(Toolkit& toolkit, const std::string& key, const std::string& value) {
-  toolkit.WriteProfileText(kSettingsSection, key, value, FilesReadyToWrite(toolkit).write);
+  toolkit.Settings().WriteProfileText(kSettingsSection, key, value,
+                                      FilesReadyToWrite(toolkit).write);
 }
 
 void WriteSettings(Toolkit& toolkit, const StoredValues& values) {
@@ -41,7 +43,7 @@ void WriteSettings(Toolkit& toolkit, const StoredValues& values) {
 bool HoldSettingsFile(Toolkit& toolkit) {
   // The file the saves go to: two clocks that would read one file but save to two do not
   // overwrite each other. Its folder is made first, so the hold has a place.
-  return toolkit.HoldFileForThisProgram(FilesReadyToWrite(toolkit).write);
+  return toolkit.Settings().HoldFileForThisProgram(FilesReadyToWrite(toolkit).write);
 }
 
 std::string ClockAlreadyRunsLine(const std::string& file) {
@@ -50,14 +52,16 @@ std::string ClockAlreadyRunsLine(const std::string& file) {
 
 std::string SettingsWriteFile(const Toolkit& toolkit) { return CurrentFiles(toolkit).write; }
 
-SettingsSave::SettingsSave(Toolkit& toolkit) : toolkit_(toolkit) { toolkit_.HoldProfileWrites(); }
+SettingsSave::SettingsSave(Toolkit& toolkit) : toolkit_(toolkit) {
+  toolkit_.Settings().HoldProfileWrites();
+}
 
 SettingsSave::~SettingsSave() { Finish(); }
 
 bool SettingsSave::Finish() {
   if (finished_) return true;
   finished_ = true;
-  return toolkit_.ReleaseProfileWrites();
+  return toolkit_.Settings().ReleaseProfileWrites();
 }
 
 }  // namespace quorvel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Access to "Quorvel.ini", section "Setting": beside the executable, or in the user's settings
 // folder where the program's own cannot be written (settings_location.h).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/settings_location.h"
 
 #include "core/settings_schema.h"
@@ -14,19 +15,20 @@ SettingsFiles ChooseSettingsFiles(const SettingsCandidates& candidates) {
 }
 
 SettingsCandidates AskSettingsCandidates(const Toolkit& toolkit) {
+  const SettingsStore& store = toolkit.Settings();
   SettingsCandidates candidates;
-  candidates.beside = SettingsFilePath(toolkit.AppFolder(), toolkit.PathSeparator());
-  const std::string marker = toolkit.InstallMarker();
-  candidates.installed = !marker.empty() && toolkit.FileExists(marker);
+  candidates.beside = SettingsFilePath(store.AppFolder(), store.PathSeparator());
+  const std::string marker = store.InstallMarker();
+  candidates.installed = !marker.empty() && store.FileExists(marker);
   // Not even a probe is made beside an installed program.
   if (!candidates.installed) {
-    candidates.besideWritable = toolkit.ProfileWritable(candidates.beside);
+    candidates.besideWritable = store.ProfileWritable(candidates.beside);
     if (candidates.besideWritable) return candidates;  // the user's folder does not matter then
   }
-  candidates.userFolder = toolkit.UserSettingsFolder();
+  candidates.userFolder = store.UserSettingsFolder();
   if (candidates.userFolder.empty()) return candidates;
-  candidates.user = SettingsFilePath(candidates.userFolder, toolkit.PathSeparator());
-  candidates.userExists = toolkit.FileExists(candidates.user);
+  candidates.user = SettingsFilePath(candidates.userFolder, store.PathSeparator());
+  candidates.userExists = store.FileExists(candidates.user);
   return candidates;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which Quorvel.ini the clock reads and which it writes. An installed program never writes
 // beside itself: its folder belongs to the system or the installer, not to one user. A portable
 // copy keeps its file beside it when the file there can be written; otherwise the user's own

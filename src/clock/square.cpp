@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/square.h"
 
 #include "clock/clock.h"

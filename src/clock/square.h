@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The background square behind the characters.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Modal work (a dialog, a menu, a message box) holds the ticks while it runs: they stop when
 // the pause begins and start again, with a full new interval, when it ends, whatever came of it.
 #pragma once

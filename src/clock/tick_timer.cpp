@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/tick_timer.h"
 
 #include "core/tick_schedule.h"
@@ -39,7 +40,7 @@ void TickTimer::Fired() {
   somethingHappened_ = false;
   const int startsBefore = starts_;
   ++ticksRunning_;
-  events_.Timer();
+  events_.TimerFired();
   --ticksRunning_;
   // A handler that ran inside the tick started the timer too: the next grid point shows its
   // change.

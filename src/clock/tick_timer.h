@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock's tick timer: Enabled and Interval as the clock uses them, its ticks aimed at the
 // wall clock's grid. A tick that can change nothing is left out: while nothing has started the
 // timer since the last tick but the tick itself, the next one comes at the next whole second.
@@ -30,7 +31,7 @@ class TickTimer {
  private:
   struct Relay : TimerEvents {
     explicit Relay(TickTimer& owner) : owner(owner) {}
-    void Timer() override { owner.Fired(); }
+    void TimerFired() override { owner.Fired(); }
     TickTimer& owner;
   };
 

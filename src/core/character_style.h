@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How one character of the clock is drawn: its font and its colour.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A colour as the clock stores it: 0x00BBGGRR, red in the low byte, in the settings file as
 // decimal text. A hand-edited file may hold any 32-bit whole number; the clock keeps it as it is
 // and writes it back so, but draws only its three colour bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text and number conversions the settings file is read and written with. Locale-free: the
 // decimal separator is always the point, so a file reads the same under every user setting.
 #pragma once

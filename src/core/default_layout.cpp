@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/default_layout.h"
 
 #include "core/conversions.h"

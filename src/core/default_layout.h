@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layout a start without a settings file shows, and the reset brings back.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/face_name.h"
 
 namespace quorvel {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a font face name may hold: it goes into the settings file on a line of its own and must
 // come back from it as it went in.
 #pragma once

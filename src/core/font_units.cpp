@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/font_units.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a font dialog that counts in LOGFONT terms speaks, and the clock's points and bold.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/glyph_scan.h"
 
 namespace quorvel {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns a printed glyph into the rectangles of its shape: one pixel-high rectangle per run of
 // pixels that differ from the colour of pixel (0, 0), row by row.
 #pragma once

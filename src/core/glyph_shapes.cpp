@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/glyph_shapes.h"
 
 #include <tuple>

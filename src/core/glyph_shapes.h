@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shapes of glyphs already scanned. "hh:mm:ss" in one font shows at most eleven different
 // glyphs per window, so after the first minute nearly every second's glyph has been scanned
 // before: it is shown from here without printing or scanning it again.

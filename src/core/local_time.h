@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wall-clock time of day the clock shows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pixel images and the rectangles a window's shape is made of.
 #pragma once
 
@@ -15,6 +16,14 @@ struct PixelView {
   int height = 0;
   int stride = 0;
   std::uint32_t At(int x, int y) const { return data[static_cast<std::size_t>(y) * stride + x]; }
+};
+
+// A pixel's place, as on a screen.
+struct PixelPoint {
+  int x = 0;
+  int y = 0;
+  bool operator==(const PixelPoint& o) const { return x == o.x && y == o.y; }
+  bool operator!=(const PixelPoint& o) const { return !(*this == o); }
 };
 
 // A rectangle of whole pixels; the right and bottom edges lie outside it.

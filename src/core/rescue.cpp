@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/rescue.h"
 
 #include <algorithm>

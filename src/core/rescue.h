@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bringing back a clock that no screen shows: whether any of its parts is on a screen, and the
 // offset that moves the whole group, its arrangement kept, back to where the default layout
 // stands.

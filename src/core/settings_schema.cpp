@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/settings_schema.h"
 
 #include <optional>

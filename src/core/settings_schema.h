@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings file's keys: each character's ten and the background square's four, with their
 // types, defaults and load rules, in the order the exit writes them. Section "Setting" of
 // "Quorvel.ini"; a character's keys are a base name and its position digit (X0, Name3), the

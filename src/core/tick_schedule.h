@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // When the clock's next tick falls: on a grid of the wall clock, so that each new second is
 // shown as it begins rather than at whatever phase the ticks happened to start with.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock's text: the local time as "hh:mm:ss", split into its eight characters.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An instant on the system's wall clock.
 #pragma once
 

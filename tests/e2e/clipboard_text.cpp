@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clipboard_text.h"
 
 #include <X11/Xatom.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock_run.h"
 
 #include <signal.h>

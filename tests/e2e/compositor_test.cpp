@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Under a Wayland compositor, through Xwayland, each character window shows its glyph and, around
 // it, whatever lies beneath the clock: some compositors draw an X window whole, shape or not, so
 // only the window's own transparent pixels let the desktop through.

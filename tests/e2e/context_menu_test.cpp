@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The context menu, opened with the right button on any part of the clock and driven by
 // keyboard: showing and hiding parts, the refusal to hide the last character, the reset and
 // the about window.

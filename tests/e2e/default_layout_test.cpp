@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock started from a folder without Quorvel.ini: eight glyph windows and the background
 // where the built-in layout puts them, on both programs alike.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A double click opens the system's font dialog on a character and its colour dialog on the
 // square. The clock stands still while one is open; what the dialog answers is kept, shown and,
 // when the clock ends, saved.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows program at 144 and 192 DPI (a Wine prefix of its own for each): the whole clock
 // grows with the resolution, the square as the glyphs do, and a layout saved at 96 DPI still
 // opens on the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dragging the clock with the left button: the pressed window follows the pointer in the
 // system's move loop; once the button is up the rest of the clock jumps after it, unless shift
 // or control was held (alt too: the input storm drags with it).

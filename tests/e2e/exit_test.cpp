@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ending the clock, through its menu, with the Wine session or by a signal on Linux, or losing
 // its X server on Linux: every window is saved to Quorvel.ini beside the program, and the drag
 // setting it changed goes back.

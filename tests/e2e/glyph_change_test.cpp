@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock keeps time: the seconds glyph is cut anew as the seconds pass, the hour glyphs stay.
 #include <array>
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Quorvel.ini is the clock's one input from outside, and it may hold anything. Whatever it holds,
 // the clock starts, shows itself (with the built-in values where the file's cannot be used),
 // opens its menu and ends through it without a crash, and leaves a file it can read again.

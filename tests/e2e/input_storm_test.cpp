@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A minute of a person's worst: presses, drags with and without a modifier, double clicks and
 // right clicks on random parts of the running clock, dialogs and menus dismissed with Escape.
 // Afterwards the clock still keeps time, still stands in its order, and still saves its layout.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock is never lost from sight in a way its user cannot mend: a glyph without pixels
 // shows nothing (not its whole window), a file that hides every character still shows them
 // all, and a clock wholly off the screen is brought back onto it.

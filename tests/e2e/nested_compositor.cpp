@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "nested_compositor.h"
 
 #include <sys/stat.h>

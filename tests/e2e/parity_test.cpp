@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Both programs read the same Quorvel.ini into the same pixels and write it back into the same
 // bytes: the same file on the same screen puts their nine windows at exactly the same places,
 // and ending through the menu leaves the same file, in the encoding it had.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock started beside a prepared Quorvel.ini: the file moves, hides and colours its parts.
 #include <optional>
 #include <string>

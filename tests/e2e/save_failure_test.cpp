@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An exit from the menu that cannot save says so in a message box, and the clock ends once the
 // user has answered it.
 #include <sys/stat.h>

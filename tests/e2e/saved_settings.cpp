@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "saved_settings.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One clock per settings file: a second start on the same file shows no window and ends at
 // once with status 0 (the Linux program saying which file in one line on stderr), and the first
 // clock runs on untouched. Nothing a lock file holds, nor a clock killed before, keeps a start

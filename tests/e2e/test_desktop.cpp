@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "test_desktop.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Settings files in UTF-16 as the Windows profile functions keep them: the byte order mark,
 // then each code unit in the file's byte order. Written out by hand here, so that a test does
 // not trust the encoder it checks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks of the Windows backend that build beside Quorvel.exe (tests/win32/) and need Windows
 // itself: run in the shared Wine prefix, each reports what went wrong and ends with status 1.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "x_windows.h"
 
 #include <X11/Xatom.h>

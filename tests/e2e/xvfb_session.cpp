@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "xvfb_session.h"
 
 #include <fcntl.h>

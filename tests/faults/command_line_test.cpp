@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Linux program's command line: options that end before any window need no display, an
 // unknown one is refused with status 2, and no X server gives one line and status 1.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A disk with no room for the new settings file: the save fails, the clock still ends with
 // status 0, and the previous file survives intact with nothing left beside it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SIGTERM starts the save; SIGKILL follows at a random moment, 200 times. After every round
 // the settings file must be whole, the old one or the new one, never a mix; a temporary file a
 // kill leaves beside it is gone after the next save.

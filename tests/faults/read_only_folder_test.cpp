@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A folder the clock cannot write: it runs, ends on SIGTERM with status 0 and says nothing,
 // the settings file it could not replace stays byte for byte as it was, and the whole layout is
 // saved in the user's settings folder instead.

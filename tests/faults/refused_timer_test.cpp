@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system refuses the clock a timerfd: it still ticks, and ends on SIGTERM as ever.
 #include <gtest/gtest.h>
 #include <signal.h>

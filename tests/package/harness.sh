@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What the package and release checks share, sourced by them: a throwaway folder that goes with
 # everything started in it, failures, a private X server and the clock's windows on it.
 

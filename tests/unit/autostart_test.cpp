@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Linux program's autostart entry: where it goes, what it runs, and writing and removing it.
 #include "app/autostart.h"
 

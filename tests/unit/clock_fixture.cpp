@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "unit/clock_fixture.h"
 
 namespace quorvel::testing {

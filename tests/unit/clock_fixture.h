@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A clock started on the headless toolkit, with helpers to reach its windows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Linux program's options, its usage and its version.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the default layout hangs: off the right edge of the screen.
 #include "core/default_layout.h"
 

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MIT
 // How twips stand for pixels on screens of different resolutions, as both backends count them.
-#include "platform/desktop_scales.h"
+#include "platform/shared/desktop_scales.h"
 
 #include <gtest/gtest.h>
 

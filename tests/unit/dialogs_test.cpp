@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Double-clicks: the font dialog of a character and the colour dialog of the square.
 #include "clock/colour_dialog.h"
 #include "clock/font_dialog.h"
@@ -64,7 +65,7 @@ TEST_F(DialogTest, LongFaceNameIsCutToTheDialogsField) {
 
 TEST_F(DialogTest, ConfirmedFontIsRenderedAtOnceOnThatCharacterOnly) {
   WatchTimer();
-  toolkit.fontAnswers.push_back(Answer(14, true));
+  toolkit.fontAnswers.push_back({DialogOutcome::kChosen, Answer(14, true)});
   const std::size_t before = toolkit.regionsSetOn.size();
   CharacterOnScreen(5).events().DblClick();
   auto& c = Character(5);
@@ -84,35 +85,42 @@ TEST_F(DialogTest, ConfirmedFontIsRenderedAtOnceOnThatCharacterOnly) {
   EXPECT_EQ(Character(4).style.face, "Times New Roman");
 }
 
+// A cancelled or failed dialog leaves the character's font, whatever font the answer carries.
 TEST_F(DialogTest, CancelledFontDialogChangesNothing) {
-  WatchTimer();
-  auto& c = Character(2);
-  c.style.face = "Verdana";
-  c.style.size = 33;
-  c.style.italic = true;
-  c.style.colour = 0x0F0F0F;
-  struct Font {
-    std::string name;
-    std::int32_t size;
-    bool bold, italic, strike, underline;
-    Colour colour;
-  } const before{c.style.face,      c.style.size,      c.style.bold,  c.style.italic,
-                 c.style.strikeout, c.style.underline, c.style.colour};
-  const std::size_t renders = toolkit.regionsSetOn.size();
-  toolkit.fontAnswers.push_back(std::nullopt);
-  toolkit.Raise(&SquareOnScreen());
-  CharacterOnScreen(2).events().DblClick();
-  EXPECT_EQ(c.style.face, before.name);
-  EXPECT_EQ(c.style.size, before.size);
-  EXPECT_EQ(c.style.bold, before.bold);
-  EXPECT_EQ(c.style.italic, before.italic);
-  EXPECT_EQ(c.style.strikeout, before.strike);
-  EXPECT_EQ(c.style.underline, before.underline);
-  EXPECT_EQ(c.style.colour, before.colour);
-  EXPECT_EQ(toolkit.regionsSetOn.size(), renders);
-  EXPECT_FALSE(timerRanDuringDialog);
-  EXPECT_TRUE(TickTimer().Enabled());
-  EXPECT_EQ(toolkit.zOrder.back(), &CharacterOnScreen(7));
+  const DialogAnswer<CharacterStyle> answers[] = {{DialogOutcome::kCancelled, {}},
+                                                  {DialogOutcome::kFailed, Answer(14, true)}};
+  for (const DialogAnswer<CharacterStyle>& answer : answers) {
+    SCOPED_TRACE(static_cast<int>(answer.outcome));
+    timerRanDuringDialog = true;
+    WatchTimer();
+    auto& c = Character(2);
+    c.style.face = "Verdana";
+    c.style.size = 33;
+    c.style.italic = true;
+    c.style.colour = 0x0F0F0F;
+    struct Font {
+      std::string name;
+      std::int32_t size;
+      bool bold, italic, strike, underline;
+      Colour colour;
+    } const before{c.style.face,      c.style.size,      c.style.bold,  c.style.italic,
+                   c.style.strikeout, c.style.underline, c.style.colour};
+    const std::size_t renders = toolkit.regionsSetOn.size();
+    toolkit.fontAnswers.push_back(answer);
+    toolkit.Raise(&SquareOnScreen());
+    CharacterOnScreen(2).events().DblClick();
+    EXPECT_EQ(c.style.face, before.name);
+    EXPECT_EQ(c.style.size, before.size);
+    EXPECT_EQ(c.style.bold, before.bold);
+    EXPECT_EQ(c.style.italic, before.italic);
+    EXPECT_EQ(c.style.strikeout, before.strike);
+    EXPECT_EQ(c.style.underline, before.underline);
+    EXPECT_EQ(c.style.colour, before.colour);
+    EXPECT_EQ(toolkit.regionsSetOn.size(), renders);
+    EXPECT_FALSE(timerRanDuringDialog);
+    EXPECT_TRUE(TickTimer().Enabled());
+    EXPECT_EQ(toolkit.zOrder.back(), &CharacterOnScreen(7));
+  }
 }
 
 // The settings file keeps any 32-bit colour, but only its three colour bytes are drawn: the
@@ -121,7 +129,7 @@ TEST_F(DialogTest, FontDialogOpensOnTheShownColourOfAValueBeyondTwentyFourBits) 
   for (const Colour stored : {0x010000FF, -1, INT32_MIN, -16711936}) {
     SCOPED_TRACE(stored);
     Character(1).style.colour = stored;
-    toolkit.fontAnswers.push_back(std::nullopt);
+    toolkit.fontAnswers.push_back({DialogOutcome::kCancelled, {}});
     CharacterOnScreen(1).events().DblClick();
     EXPECT_EQ(toolkit.fontRequests.back().preset.colour, stored & 0xFFFFFF);
     EXPECT_EQ(Character(1).style.colour, stored);
@@ -138,7 +146,7 @@ TEST_F(DialogTest, ChosenFaceThatIsEmptyOrHoldsAControlCharacterKeepsTheCharacte
     Character(4).style.face = "Georgia";
     CharacterStyle chosen = Answer(30, false);
     chosen.face = face;
-    toolkit.fontAnswers.push_back(chosen);
+    toolkit.fontAnswers.push_back({DialogOutcome::kChosen, chosen});
     CharacterOnScreen(4).events().DblClick();
     EXPECT_EQ(Character(4).style.face, "Georgia");
     EXPECT_EQ(Character(4).style.size, 30);
@@ -146,7 +154,7 @@ TEST_F(DialogTest, ChosenFaceThatIsEmptyOrHoldsAControlCharacterKeepsTheCharacte
   }
   CharacterStyle chosen = Answer(30, false);
   chosen.face = "ＭＳ 明朝 Ä";
-  toolkit.fontAnswers.push_back(chosen);
+  toolkit.fontAnswers.push_back({DialogOutcome::kChosen, chosen});
   CharacterOnScreen(4).events().DblClick();
   EXPECT_EQ(Character(4).style.face, "ＭＳ 明朝 Ä");
 }
@@ -154,7 +162,7 @@ TEST_F(DialogTest, ChosenFaceThatIsEmptyOrHoldsAControlCharacterKeepsTheCharacte
 TEST_F(DialogTest, ColourDialogOpensOnTheSquaresColourWithBlackCustomColours) {
   WatchTimer();
   SquareOnScreen().SetBackColour(0x336699);
-  toolkit.colourAnswers.push_back({ColourDialogAnswer::Outcome::kChosen, 0x0000FF});
+  toolkit.colourAnswers.push_back({DialogOutcome::kChosen, 0x0000FF});
   SquareOnScreen().events().DblClick();
   ASSERT_EQ(toolkit.colourRequests.size(), 1u);
   EXPECT_EQ(toolkit.colourRequests[0].first, 0x336699);
@@ -166,7 +174,7 @@ TEST_F(DialogTest, ColourDialogOpensOnTheSquaresColourWithBlackCustomColours) {
 
 TEST_F(DialogTest, ColourDialogOpensOnTheShownColourOfAValueBeyondTwentyFourBits) {
   SquareOnScreen().SetBackColour(0x0100FFFF);
-  toolkit.colourAnswers.push_back({ColourDialogAnswer::Outcome::kCancelled, 0});
+  toolkit.colourAnswers.push_back({DialogOutcome::kCancelled, 0});
   SquareOnScreen().events().DblClick();
   ASSERT_EQ(toolkit.colourRequests.size(), 1u);
   EXPECT_EQ(toolkit.colourRequests[0].first, 0x00FFFF);
@@ -175,9 +183,9 @@ TEST_F(DialogTest, ColourDialogOpensOnTheShownColourOfAValueBeyondTwentyFourBits
 
 // A cancelled or failed dialog leaves the square's colour, whatever colour the answer carries.
 TEST_F(DialogTest, ColourDialogOutcomes) {
-  using Outcome = ColourDialogAnswer::Outcome;
+  using Outcome = DialogOutcome;
   struct Case {
-    ColourDialogAnswer answer;
+    DialogAnswer<Colour> answer;
     Colour squareAfter;
   } cases[] = {
       {{Outcome::kChosen, 8421504}, 8421504},  // the same colour again

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The display going away under the clock: every window saves what the clock last knew of it,
 // in one write, without an event run or a window unloaded, and the starter hears of it in one
 // line; before, during or after the start-up and in the middle of another exit alike.
@@ -26,7 +27,7 @@ TEST_F(DisplayGoneTest, EveryWindowSavesWhereItLastStoodWithoutAnEventOrAnUnload
   CharacterOnScreen(3).moveByX = 600;
   CharacterOnScreen(3).events().MouseDown(kLeftButton, kShiftMask, 0, 0);
   const float movedLeft = CharacterOnScreen(3).Left();
-  toolkit.colourAnswers.push_back({ColourDialogAnswer::Outcome::kChosen, 0x123456});
+  toolkit.colourAnswers.push_back({DialogOutcome::kChosen, 0x123456});
   SquareOnScreen().events().DblClick();
   toolkit.journal.clear();
   const int eventPointsBefore = toolkit.doEventsCalls;

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <chrono>
 
-#include "platform/event_looks.h"
+#include "platform/shared/event_looks.h"
 
 namespace quorvel {
 namespace {

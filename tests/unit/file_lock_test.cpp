@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Linux program's hold on its settings file: a kernel lock beside the file its path leads
 // to, which nothing left in a lock file stops and which goes with its holder.
 #include <gtest/gtest.h>

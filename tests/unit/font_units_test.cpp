@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Points and the font heights and weights a font dialog speaks.
 #include "core/font_units.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows icon file: the sizes the shell and the about window pick from.
 #include <gtest/gtest.h>
 

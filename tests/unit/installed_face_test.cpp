@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MIT
 // The face a dialog's controls are drawn in, as both backends choose it.
-#include "platform/installed_face.h"
+#include "platform/shared/installed_face.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An hour of the clock at its 200 ms interval, on a clock running so fast that every character
 // changes again and again: nothing the toolkit hands out may pile up after the first minutes.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The context menu's commands: show and hide, reset, the about window and the exit that saves.
 #include <algorithm>
 
@@ -196,7 +197,8 @@ TEST_F(MenuCommandsTest, ResetGivesTheStateOfAStartWithoutSettings) {
   toolkit.SetStored("ColorB", "255");
   Start();
   Tick();
-  toolkit.fontAnswers.push_back(CharacterStyle{"Arial", 30, true, true, true, true, 0x00FF00});
+  toolkit.fontAnswers.push_back(
+      {DialogOutcome::kChosen, CharacterStyle{"Arial", 30, true, true, true, true, 0x00FF00}});
   CharacterOnScreen(1).events().DblClick();
   CharacterOnScreen(7).moveByX = 900;
   CharacterOnScreen(7).events().MouseDown(kLeftButton, kShiftMask, 0, 0);
@@ -304,14 +306,15 @@ TEST_F(MenuCommandsTest, AnExitAskedForWhileTheExitSavesStillSavesEverything) {
 
 TEST_F(MenuCommandsTest, WhatTheExitSavedTheNextStartRestores) {
   Start();
-  toolkit.fontAnswers.push_back(CharacterStyle{"Arial", 10, false, true, true, false, 0x00AA00});
+  toolkit.fontAnswers.push_back(
+      {DialogOutcome::kChosen, CharacterStyle{"Arial", 10, false, true, true, false, 0x00AA00}});
   CharacterOnScreen(2).events().DblClick();
   CharacterOnScreen(0).moveByX = 333.5f;
   CharacterOnScreen(0).moveByY = -12;
   CharacterOnScreen(0).events().MouseDown(kLeftButton, 0, 0, 0);
   ChooseDisplay(6);
   Choose(kSquareItem);
-  toolkit.colourAnswers.push_back({ColourDialogAnswer::Outcome::kChosen, 0x112233});
+  toolkit.colourAnswers.push_back({DialogOutcome::kChosen, 0x112233});
   SquareOnScreen().events().DblClick();
   Tick();
   const Snapshot before = Take(*clock);

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MIT
 // How both backends build a pop-up menu from the clock's flat entry list.
-#include "platform/menu_tree.h"
+#include "platform/shared/menu_tree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Presses on the clock's windows: group drags, lone drags, other buttons and the z-order every
 // press leaves behind.
 #include <algorithm>

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MIT
 // The whole pixels of a picture box's image, as both backends size it.
-#include "platform/picture_size.h"
+#include "platform/shared/picture_size.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 // A window's place in twips over a native window that counts in pixels, as both backends keep
 // it.
-#include "platform/placed_window.h"
+#include "platform/shared/placed_window.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ class FakeNativeWindow : public PlacedWindow {
   void Unload() override {}
 
  private:
-  std::optional<PixelPlace> NativePlace() const override { return PixelPlace{x, y}; }
+  std::optional<PixelPoint> NativePlace() const override { return PixelPoint{x, y}; }
   void MoveNative(int toX, int toY) override {
     x = toX;
     y = toY;

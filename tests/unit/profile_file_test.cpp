@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Linux program's settings file: read as the Windows profile functions read theirs, each
 // write replacing the file whole, and writes held until a release puts them in place together.
 #include <gtest/gtest.h>

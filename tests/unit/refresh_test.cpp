@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rendering: which characters are drawn on a pass, in what order, with which font, into what
 // image, and what shape and colour their windows get.
 #include "clock/refresh.h"
@@ -143,7 +144,8 @@ TEST_F(RefreshTest, AGlyphScannedBeforeIsShownWithoutPrintingIt) {
   EXPECT_EQ(toolkit.picture->printed().back().text, "9");
 
   // Another font is another glyph: printed and scanned.
-  toolkit.fontAnswers.push_back(CharacterStyle{"Arial", 20, false, false, false, false, 0});
+  toolkit.fontAnswers.push_back(
+      {DialogOutcome::kChosen, CharacterStyle{"Arial", 20, false, false, false, false, 0}});
   CharacterOnScreen(7).events().DblClick();
   ASSERT_EQ(toolkit.picture->printed().size(), printed + 2);
   EXPECT_EQ(toolkit.picture->printed().back().font.face, "Arial");
@@ -248,7 +250,7 @@ TEST_P(NestedChangeTest, FontChosenWhileTheCharacterRendersShowsAtOnce) {
   CharacterStyle chosen = DefaultCharacterSettings(7, 0).style;
   chosen.face = "Arial";
   chosen.colour = 0x00FF0000;
-  toolkit.fontAnswers.push_back(chosen);
+  toolkit.fontAnswers.push_back({DialogOutcome::kChosen, chosen});
   ChangeWhileSevenRenders([&] { CharacterOnScreen(7).events().DblClick(); });
   EXPECT_EQ(toolkit.picture->printed().back().text, "7");
   EXPECT_EQ(toolkit.picture->printed().back().font.face, "Arial");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bringing back a clock that no screen shows: the decision, the move arithmetic, and the clock
 // doing it at start-up and when the screens change.
 #include "core/rescue.h"

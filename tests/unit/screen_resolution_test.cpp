@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Screens of different resolutions: every glyph is drawn for the screen its window stands on,
 // after a start, a group move and a change of a screen's resolution.
 #include <string>

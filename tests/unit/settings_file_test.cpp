@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One key of the settings file read and written through the toolkit: section "Setting" of the
 // file beside the program, a value cut to what the clock reads.
 #include "clock/settings_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the settings live when the program is installed or its folder cannot be written, and a
 // save that fails being told: in a message box after the menu's exit, on a line for the starter
 // otherwise.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings schema: the keys the exit writes, and what a saved window reads back as.
 #include "core/settings_schema.h"
 

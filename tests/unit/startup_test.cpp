@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up: the settings file's load rules, the default layout, the drag setting and the state
 // the windows are left in.
 #include <cstdint>

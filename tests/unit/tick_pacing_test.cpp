@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock's ticks on the wall clock: where each one is aimed, which ones are left out, and
 // that every second is shown once, in order, whatever the system's time and zone do.
 #include <cstdio>

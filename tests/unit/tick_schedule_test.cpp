@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/tick_schedule.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 // The desktop of two screens that the tests of the backends' shared placing stand on.
 #pragma once
 
-#include "platform/desktop_scales.h"
+#include "platform/shared/desktop_scales.h"
 
 namespace quorvel {
 

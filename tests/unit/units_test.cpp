@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Twips to whole pixels, the place a window of a moved group goes, and the side of a glyph's
 // picture.
 #include "core/units.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cutting a stored value to the reader's buffer without splitting a character.
 #include "platform/ini/utf8_cut.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A timer waiting for an instant fires at once when the system says that its time was set
 // (WM_TIMECHANGE, as Windows sends it to every top-level window), not at the end of the span it
 // was set for. Run under Wine by the end-to-end tests; prints what went wrong, exit status 1.
@@ -19,16 +20,16 @@ constexpr WallClockMs kAtOnceMs = 2000;
 
 class QuitOnTick : public TimerEvents {
  public:
-  void Timer() override { PostQuitMessage(0); }
+  void TimerFired() override { PostQuitMessage(0); }
 };
 
 }  // namespace
 
 int wmain() {
-  win32::Win32Toolkit toolkit(GetModuleHandleW(nullptr));
+  const std::unique_ptr<win32::MessageLoopToolkit> toolkit = win32::NewToolkit();
   QuitOnTick events;
-  const std::unique_ptr<WallClockTimer> timer = toolkit.NewWallClockTimer(events);
-  const WallClockMs started = toolkit.WallClock();
+  const std::unique_ptr<WallClockTimer> timer = toolkit->NewWallClockTimer(events);
+  const WallClockMs started = toolkit->WallClock();
   timer->StartAt(started + kWaitMs);
   // Only this program's windows: another program under test must not hear it.
   EnumThreadWindows(
@@ -38,8 +39,8 @@ int wmain() {
         return TRUE;
       },
       0);
-  toolkit.RunMessageLoop();
-  const WallClockMs waited = toolkit.WallClock() - started;
+  toolkit->RunMessageLoop();
+  const WallClockMs waited = toolkit->WallClock() - started;
   if (waited < kAtOnceMs) return 0;
   std::fprintf(stderr, "the timer fired %lld ms after it was set, not when the time was set\n",
                static_cast<long long>(waited));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every operation on a window already unloaded does nothing: no other window repainted (an
 // InvalidateRect on no window repaints the whole desktop), the window's own state as it was. Run
 // under Wine by the end-to-end tests; prints what went wrong, exit status 1.
@@ -22,13 +23,13 @@ void Settle() {
 }  // namespace
 
 int wmain() {
-  win32::Win32Toolkit toolkit(GetModuleHandleW(nullptr));
+  const std::unique_ptr<win32::MessageLoopToolkit> toolkit = win32::NewToolkit();
   WindowEvents events;
   const WindowOptions square{WindowKind::kBackground, "", Colour{0x808080}, 960, 960};
   // A window that stays, to see whether anything repaints it.
-  std::unique_ptr<Window> witness = toolkit.NewWindow(square, events);
+  std::unique_ptr<Window> witness = toolkit->NewWindow(square, events);
   witness->SetTopmost();
-  std::unique_ptr<Window> gone = toolkit.NewWindow(square, events);
+  std::unique_ptr<Window> gone = toolkit->NewWindow(square, events);
   gone->SetTopmost();
   const Colour colour = gone->BackColour();
   gone->Unload();
@@ -44,13 +45,13 @@ int wmain() {
   gone->SetWidth(2000);
   const bool topmost = gone->SetTopmost();
   const bool shaped =
-      gone->SetRegion(toolkit.CreateRegion({PixelRect{0, 0, 10, 10}}), /*redraw=*/true);
+      gone->SetRegion(toolkit->CreateRegion({PixelRect{0, 0, 10, 10}}), /*redraw=*/true);
   DialogControl label;
   label.text = "label";
   label.width = label.height = 300;
   DialogControl button = label;
   button.kind = DialogControl::kButton;
-  toolkit.AddControls(*gone, {label, button});
+  toolkit->AddControls(*gone, {label, button});
   gone->ShowModal();
 
   const struct {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Section and key names of the in-memory profile files compare without regard to ASCII letter
 // case, as the profile functions of both real backends do.
 #pragma once

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "platform/headless/headless_picture_box.h"
 
 #include <algorithm>
 
 #include "platform/headless/headless_toolkit.h"
-#include "platform/picture_size.h"
+#include "platform/shared/picture_size.h"
 
 namespace quorvel::headless {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless toolkit's picture box: an image in memory into which Print draws the glyphs a
 // test drew by hand, recording the font each text was printed with.
 #pragma once

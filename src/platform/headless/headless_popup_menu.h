@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless toolkit's pop-up menu: its entries and check marks in memory; a popup takes the
 // next of the test's scripted choices.
 #pragma once

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // The headless toolkit's profile files: maps in memory, with writes held and released together
 // as the contract's HoldProfileWrites asks.
 #include "platform/headless/headless_toolkit.h"
 
-#include "platform/profile_line.h"
+#include "platform/shared/profile_line.h"
 
 namespace quorvel::headless {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/headless/headless_timer.h"
 
 #include "platform/headless/headless_toolkit.h"
@@ -24,7 +25,7 @@ void HeadlessTimer::StartAt(WallClockMs due) {
 bool HeadlessTimer::Fire() {
   if (!running_) return false;
   running_ = false;
-  events_.Timer();
+  events_.TimerFired();
   return true;
 }
 

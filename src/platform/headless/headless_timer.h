@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A wall-clock timer of the headless toolkit: it never fires by itself; a test fires it, and
 // moves the toolkit's wall clock to its due instant first where the time matters.
 #pragma once

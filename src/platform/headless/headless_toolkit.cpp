@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/headless/headless_toolkit.h"
 
 #include <algorithm>
@@ -72,18 +73,18 @@ MessageAnswer HeadlessToolkit::ShowMessageBox(const std::string& text, MessageBu
                   buttons == MessageButtons::kOk ? MessageAnswer::kOk : MessageAnswer::kNo);
 }
 
-std::optional<CharacterStyle> HeadlessToolkit::RunFontDialog(Window*,
-                                                             const FontDialogRequest& request) {
+DialogAnswer<CharacterStyle> HeadlessToolkit::RunFontDialog(Window*,
+                                                            const FontDialogRequest& request) {
   fontRequests.push_back(request);
   if (whileDialog) whileDialog();
-  return TakeNext(fontAnswers, std::optional<CharacterStyle>());
+  return TakeNext(fontAnswers, DialogAnswer<CharacterStyle>());
 }
 
-ColourDialogAnswer HeadlessToolkit::RunColourDialog(Window*, Colour initial,
-                                                    const std::vector<Colour>& customColours) {
+DialogAnswer<Colour> HeadlessToolkit::RunColourDialog(Window*, Colour initial,
+                                                      const std::vector<Colour>& customColours) {
   colourRequests.emplace_back(initial, customColours);
   if (whileDialog) whileDialog();
-  return TakeNext(colourAnswers, ColourDialogAnswer());
+  return TakeNext(colourAnswers, DialogAnswer<Colour>());
 }
 
 std::string HeadlessToolkit::CutToDialogFaceName(const std::string& text, std::size_t bytes) const {

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // The headless toolkit: the whole contract in memory, for the unit tests, benchmarks and
 // fuzzers. A test sets the screen, the time, the glyphs and the settings files, scripts the
 // answers of menus and dialogs, and reads back what the clock did.
 //
-// Provides: every operation, and a record of the calls that matter (shapes, z-order, profile
-// writes, dialogs opened, system moves).
+// Provides: every operation, the settings store among them, and a record of the calls that
+// matter (shapes, z-order, profile writes, dialogs opened, system moves).
 // Leaves out: anything drawn on a screen and events arriving by themselves. A test fires the
 // timer and a window's events; a system move drops the window where the test said; the profile
 // files are maps, and every cut of text is one of bytes.
@@ -22,13 +23,13 @@
 #include <vector>
 
 #include "core/settings_schema.h"
-#include "platform/desktop_scales.h"
 #include "platform/headless/caseless_less.h"
 #include "platform/headless/headless_picture_box.h"
 #include "platform/headless/headless_popup_menu.h"
 #include "platform/headless/headless_timer.h"
 #include "platform/headless/headless_window.h"
 #include "platform/platform.h"
+#include "platform/shared/desktop_scales.h"
 
 namespace quorvel::headless {
 
@@ -45,26 +46,49 @@ Answer TakeNext(std::deque<Answer>& script, Answer whenEmpty) {
   return next;
 }
 
-class HeadlessToolkit : public Toolkit {
+// Its own settings store, so a test sets and reads the files on the toolkit itself.
+class HeadlessToolkit : public Toolkit, public SettingsStore {
  public:
   HeadlessToolkit();
   ~HeadlessToolkit() override;
 
+  // The toolkit.
   std::unique_ptr<Window> NewWindow(const WindowOptions& options, WindowEvents& events) override;
   void AddControls(Window& dialog, const std::vector<DialogControl>& controls) override;
-  std::unique_ptr<WallClockTimer> NewWallClockTimer(TimerEvents& events) override;
-  std::unique_ptr<PictureBox> NewPictureBox() override;
-  std::unique_ptr<PopupMenu> NewPopupMenu(const std::vector<MenuEntry>& entries) override;
-  RegionHandle CreateRegion(const Shape& shape) override;
+  std::optional<std::int32_t> DragFullWindows() override;
+  void SetDragFullWindows(std::int32_t on) override;
   void DoEvents() override;
+  std::unique_ptr<PictureBox> NewPictureBox() override;
+  RegionHandle CreateRegion(const Shape& shape) override;
   float ScreenWidth() const override { return screenWidthPixels * twipsPerPixelX; }
   std::vector<TwipsRect> Screens() const override;
-  std::string AppFolder() const override { return appFolder; }
-  char PathSeparator() const override { return '\\'; }
-  std::string AppTitle() const override { return "Quorvel"; }
+  std::unique_ptr<WallClockTimer> NewWallClockTimer(TimerEvents& events) override;
   LocalTime Now() const override { return now; }
   WallClockMs WallClock() const override { return wallClock; }
   std::string TimeSeparator() const override { return timeSeparator; }
+  SettingsStore& Settings() override { return *this; }
+  const SettingsStore& Settings() const override { return *this; }
+  std::unique_ptr<PopupMenu> NewPopupMenu(const std::vector<MenuEntry>& entries) override;
+  MessageAnswer ShowMessageBox(const std::string& text, MessageButtons buttons) override;
+  DialogAnswer<CharacterStyle> RunFontDialog(Window* owner,
+                                             const FontDialogRequest& request) override;
+  DialogAnswer<Colour> RunColourDialog(Window* owner, Colour initial,
+                                       const std::vector<Colour>& customColours) override;
+  std::string CutToDialogFaceName(const std::string& text, std::size_t bytes) const override;
+  void TellStarter(const std::string& line) override { starterLines.push_back(line); }
+  [[noreturn]] void EndProgram() override { throw ProgramEnded{}; }
+
+  // The settings store.
+  std::string AppFolder() const override { return appFolder; }
+  std::string UserSettingsFolder() const override { return userFolder; }
+  std::string InstallMarker() const override { return installMarker; }
+  char PathSeparator() const override { return '\\'; }
+  bool FileExists(const std::string& path) const override { return files.count(path) > 0; }
+  bool ProfileWritable(const std::string& path) const override {
+    return unwritable.count(path) == 0;
+  }
+  bool MakeFolder(const std::string& path) override;
+  bool HoldFileForThisProgram(const std::string& path) override;
   std::string ReadProfileText(const std::string& section, const std::string& key,
                               const std::string& fallback, std::size_t capacity,
                               const std::string& path) override;
@@ -72,24 +96,6 @@ class HeadlessToolkit : public Toolkit {
                         const std::string& value, const std::string& path) override;
   void HoldProfileWrites() override;
   bool ReleaseProfileWrites() override;
-  std::string UserSettingsFolder() const override { return userFolder; }
-  std::string InstallMarker() const override { return installMarker; }
-  bool FileExists(const std::string& path) const override { return files.count(path) > 0; }
-  bool ProfileWritable(const std::string& path) const override {
-    return unwritable.count(path) == 0;
-  }
-  bool MakeFolder(const std::string& path) override;
-  void TellStarter(const std::string& line) override { starterLines.push_back(line); }
-  bool HoldFileForThisProgram(const std::string& path) override;
-  std::optional<std::int32_t> DragFullWindows() override;
-  void SetDragFullWindows(std::int32_t on) override;
-  MessageAnswer ShowMessageBox(const std::string& text, MessageButtons buttons) override;
-  std::optional<CharacterStyle> RunFontDialog(Window* owner,
-                                              const FontDialogRequest& request) override;
-  ColourDialogAnswer RunColourDialog(Window* owner, Colour initial,
-                                     const std::vector<Colour>& customColours) override;
-  std::string CutToDialogFaceName(const std::string& text, std::size_t bytes) const override;
-  [[noreturn]] void EndProgram() override { throw ProgramEnded{}; }
 
   // --- what a test sets ---
   int screenWidthPixels = 1024;
@@ -136,8 +142,8 @@ class HeadlessToolkit : public Toolkit {
   // Scripted answers, taken in order. Once one runs out: the menu is dismissed, a message box
   // answers OK or No, the font and colour dialogs are cancelled.
   std::deque<MessageAnswer> messageAnswers;
-  std::deque<std::optional<CharacterStyle>> fontAnswers;
-  std::deque<ColourDialogAnswer> colourAnswers;
+  std::deque<DialogAnswer<CharacterStyle>> fontAnswers;
+  std::deque<DialogAnswer<Colour>> colourAnswers;
   std::deque<std::optional<int>> menuChoices;
 
   // --- what a test reads ---

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/headless/headless_window.h"
 
 #include "platform/headless/headless_toolkit.h"

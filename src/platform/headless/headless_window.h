@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window of the headless toolkit: geometry, colour, visibility, shape and dialog controls kept
 // in memory, with what was done to it recorded for tests.
 #pragma once

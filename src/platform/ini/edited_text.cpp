@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ini/edited_text.h"
 
 #include <cstddef>

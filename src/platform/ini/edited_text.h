@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text a settings file gets from writes made one after another, worked out in one look
 // through the file however many writes there are: for a file of hundreds of megabytes, setting
 // each of 84 keys in the whole text in turn would copy and search it 84 times.

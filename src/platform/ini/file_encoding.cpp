@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ini/file_encoding.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a settings file's bytes become the text the INI code works on, and back. A file that
 // opens with a UTF-16 byte order mark (little- or big-endian) is UTF-16, as the Windows profile
 // functions read it, and is written back the same way; any other file is its bytes as they

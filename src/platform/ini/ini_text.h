@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text of an INI file as the profile functions see it: "[section]" lines, "key=value" lines
 // and everything else (blank lines, "; " and "# " comments) kept as it stands. Section and key
 // names compare without regard to ASCII letter case; blanks around names and values do not count.

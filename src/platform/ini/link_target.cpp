@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ini/link_target.h"
 
 #include <sys/stat.h>

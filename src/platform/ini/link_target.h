@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a settings path leads once its symbolic links are followed, so that the file they name
 // is the one read and replaced, and a link stays a link.
 #pragma once

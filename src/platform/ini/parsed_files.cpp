@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ini/parsed_files.h"
 
 #include <cctype>

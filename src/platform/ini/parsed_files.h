@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Settings files as last read, each kept as the index of the sections asked for for as long as
 // the path names the same file, unchanged: the same device, inode, size and modification and
 // change times, looked at before every read. So a start-up that reads many keys reads the file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ini/profile_file.h"
 
 #include <fcntl.h>
@@ -15,7 +16,7 @@
 #include "platform/ini/link_target.h"
 #include "platform/ini/temporary_file.h"
 #include "platform/ini/utf8_cut.h"
-#include "platform/profile_line.h"
+#include "platform/shared/profile_line.h"
 
 namespace quorvel::ini {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The profile functions on settings files of our own format (see ini_text.h): UTF-8 text, or
 // UTF-16 where the file opens with its byte order mark (file_encoding.h). Every read looks
 // whether the file changed since it was parsed (parsed_files.h), so a change made by hand while

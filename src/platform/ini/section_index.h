@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The values of one section of a settings file, gathered in one look through its text: the
 // start-up asks for 84 keys, and a file of hundreds of megabytes looked through once per key
 // takes most of a minute.

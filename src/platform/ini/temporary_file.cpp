@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ini/temporary_file.h"
 
 #include <dirent.h>

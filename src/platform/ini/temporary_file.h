@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The temporary file a settings file is written to before it is renamed over it. Its name tells
 // which program made it (".Quorvel.ini.<pid>-<n>"), so that one left behind by a program killed
 // before its rename can be told from one still being written, and removed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ini/utf8_cut.h"
 
 namespace quorvel::ini {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cutting UTF-8 text to a byte budget without splitting a character.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One program's hold on a file, as a kernel lock on "<file>.lock" beside the file the path
 // leads to once its links are followed: the kernel lets go when the holder ends, however it
 // ends, so nothing a lock file holds or a dead holder left behind stands in a start's way.

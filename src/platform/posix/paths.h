@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // POSIX paths taken apart and followed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Provides the restacking of the clock's windows beneath a dialog's frame, through xcb.
 #include "platform/qt/above_clock.h"
 

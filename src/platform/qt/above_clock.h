@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dialogs above the clock. The clock's windows bypass the window manager, which stacks a
 // dialog's frame among its own windows only, and so beneath them: the font dialog opened under
 // the characters. Once a dialog shows, the clock's windows are restacked just beneath its frame;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock's 0x00BBGGRR colours (red in the low byte) and Qt's colours.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Provides a dialog's controls: labels and buttons in the first installed face of their list,
 // the program's icon, push buttons reporting their numbers, and painted lines.
 #include "platform/qt/dialog_controls.h"
@@ -8,8 +9,8 @@
 #include <QPushButton>
 
 #include "core/units.h"
-#include "platform/installed_face.h"
 #include "platform/qt/colours.h"
+#include "platform/shared/installed_face.h"
 
 namespace quorvel::qt {
 namespace {

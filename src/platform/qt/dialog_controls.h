@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The child controls of a dialog window, placed from the table the clock passes.
 #pragma once
 

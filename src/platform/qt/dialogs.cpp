@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 // Provides the modal dialogs: message boxes with the program's title, the composed font dialog
-// and Qt's colour dialog with the clock's custom colours. Qt's colour dialog cannot fail to
-// open, so its answer is chosen or cancelled, never failed.
+// and Qt's colour dialog with the clock's custom colours. Qt's dialogs cannot fail to open, so
+// their answers are chosen or cancelled, never failed.
 #include <QColorDialog>
 #include <QMessageBox>
 #include <algorithm>
@@ -8,11 +9,13 @@
 #include "platform/ini/utf8_cut.h"
 #include "platform/qt/colours.h"
 #include "platform/qt/font_dialog.h"
-#include "platform/qt/toolkit.h"
+#include "platform/qt/qt_toolkit.h"
 #include "platform/qt/window.h"
 
 namespace quorvel::qt {
 namespace {
+
+constexpr char kProgramTitle[] = "Quorvel";
 
 // A dialog's owner is named to the window manager, which knows only the windows it manages: a
 // character window or the square owns its dialog as no window at all. (Weston 10's shell
@@ -27,7 +30,7 @@ QWidget* OwnerOf(Window* owner) {
 
 MessageAnswer QtToolkit::ShowMessageBox(const std::string& text, MessageButtons buttons) {
   const bool yesNo = buttons == MessageButtons::kYesNo;
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(AppTitle()),
+  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kProgramTitle),
                   QString::fromStdString(text),
                   yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
   box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
@@ -41,16 +44,16 @@ MessageAnswer QtToolkit::ShowMessageBox(const std::string& text, MessageButtons 
   }
 }
 
-std::optional<CharacterStyle> QtToolkit::RunFontDialog(Window* owner,
-                                                       const FontDialogRequest& request) {
+DialogAnswer<CharacterStyle> QtToolkit::RunFontDialog(Window* owner,
+                                                      const FontDialogRequest& request) {
   FontChooser dialog(request, metrics_, OwnerOf(owner));
   KeepAboveClock(dialog, clockWidgets_);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.Answer();
+  if (dialog.exec() != QDialog::Accepted) return {DialogOutcome::kCancelled, {}};
+  return {DialogOutcome::kChosen, dialog.Answer()};
 }
 
-ColourDialogAnswer QtToolkit::RunColourDialog(Window* owner, Colour initial,
-                                              const std::vector<Colour>& customColours) {
+DialogAnswer<Colour> QtToolkit::RunColourDialog(Window* owner, Colour initial,
+                                                const std::vector<Colour>& customColours) {
   const int custom =
       std::min<int>(QColorDialog::customCount(), static_cast<int>(customColours.size()));
   for (int i = 0; i < custom; ++i) QColorDialog::setCustomColor(i, ToQColor(customColours[i]));
@@ -58,8 +61,8 @@ ColourDialogAnswer QtToolkit::RunColourDialog(Window* owner, Colour initial,
   // Qt's own dialog shows the custom colours; a desktop's native one may not.
   dialog.setOption(QColorDialog::DontUseNativeDialog);
   KeepAboveClock(dialog, clockWidgets_);
-  if (dialog.exec() != QDialog::Accepted) return {ColourDialogAnswer::Outcome::kCancelled, 0};
-  return {ColourDialogAnswer::Outcome::kChosen, FromQColor(dialog.selectedColor())};
+  if (dialog.exec() != QDialog::Accepted) return {DialogOutcome::kCancelled, 0};
+  return {DialogOutcome::kChosen, FromQColor(dialog.selectedColor())};
 }
 
 // The face name field holds UTF-8 here.

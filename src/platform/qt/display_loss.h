@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hears that the connection to the X server broke. Qt's xcb platform ends the program with
 // exit(1) then, in its event dispatch or in Xlib's I/O error handler, and says so in a warning
 // first: that warning, on the user-interface thread, is the last moment the program has.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Provides the font dialog: face, size in points within the limits asked for, bold, italic,
 // underline, strikeout and colour, with a sample; the words are Qt's own, translated where Qt's
 // translations are installed. The face field takes a name and nothing else: control characters

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The font dialog, composed of Qt's own widgets, since QFontDialog has no colour: face, size
 // (within the limits asked for), bold, italic, underline, strikeout, colour, and a sample.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The off-screen picture every glyph is printed into: a 32-bit QImage, so the clock reads its
 // pixels straight from memory.
 #pragma once
@@ -6,9 +7,9 @@
 #include <QImage>
 #include <string>
 
-#include "platform/picture_size.h"
 #include "platform/platform.h"
 #include "platform/qt/units.h"
+#include "platform/shared/picture_size.h"
 
 namespace quorvel::qt {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Provides the context menu: a root menu and its submenus, check marks kept by the clock alone,
 // and the menu opened at the pointer.
 #include "platform/qt/popup_menu.h"
@@ -5,7 +6,7 @@
 #include <QAction>
 #include <QCursor>
 
-#include "platform/menu_tree.h"
+#include "platform/shared/menu_tree.h"
 
 namespace quorvel::qt {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The context menu: a QMenu with one submenu, opened at the pointer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Provides the regions of the clock's shapes, as QRegions kept by handle until a window takes
 // them.
 #include "platform/qt/regions.h"

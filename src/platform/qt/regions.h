@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The regions the clock has made and not yet handed to a window, by opaque handle.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Provides the screens' rectangles and their changes from QGuiApplication and QScreen.
 #include "platform/qt/screens.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screens as the clock sees them on Qt: their rectangles, and word of their changes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hears of the end: SIGTERM, SIGINT and SIGHUP, and the desktop session ending (the session
 // manager's "die", on which Qt quits its event loop). Signals reach the event loop through a
 // pipe, so the handler itself does nothing but write a byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Provides the wall-clock timer: a one-shot timerfd on CLOCK_REALTIME aimed at an absolute
 // instant, so it wakes the program exactly then and never early; setting the system time
 // cancels it (TFD_TIMER_CANCEL_ON_SET), which fires it at once for the clock to aim again. A
@@ -88,7 +89,7 @@ void QtTimer::Expired() {
 void QtTimer::Fire() {
   if (!running_) return;
   running_ = false;
-  events_.Timer();
+  events_.TimerFired();
 }
 
 }  // namespace quorvel::qt

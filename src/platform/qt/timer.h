@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock's wall-clock timer on a timerfd, watched by the Qt event loop; on a Qt timer where
 // the system gives the program no timerfd.
 #pragma once

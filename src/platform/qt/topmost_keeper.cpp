@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Provides the watch on the root window's children (SubstructureNotify, through Qt's own
 // connection) and the restacking of the clock's windows, through xcb.
 #include "platform/qt/topmost_keeper.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock's windows above every other program's managed window, as topmost windows are. They
 // bypass the window manager, which may yet raise one of its windows over them: Weston puts the
 // window it activates at the top of the X stack, where the X server gives that window the pointer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/qt/units.h"
 
 #include <QGuiApplication>

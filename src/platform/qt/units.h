@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Twips, pixels and points as the Qt backend converts them, from the primary screen's DPI.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Character, background, main and dialog windows on Qt under X11.
 // Provides: the fill colour, shapes through the X SHAPE extension (QWindow::setMask) and, for a
 // character window, through its transparent pixels as well (see WindowWidget::Reshape), topmost
@@ -63,10 +64,10 @@ void QtWindow::Unload() {
   widget_.reset();
 }
 
-std::optional<PlacedWindow::PixelPlace> QtWindow::NativePlace() const {
+std::optional<PixelPoint> QtWindow::NativePlace() const {
   if (!widget_) return std::nullopt;
   const QPoint at = widget_->pos();
-  return PixelPlace{at.x(), at.y()};
+  return PixelPoint{at.x(), at.y()};
 }
 
 void QtWindow::MoveNative(int x, int y) {

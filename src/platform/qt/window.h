@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window of the clock on Qt: a fill colour, a shape, modal showing; its geometry in twips is
 // kept by PlacedWindow.
 #pragma once
@@ -5,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/placed_window.h"
 #include "platform/platform.h"
 #include "platform/qt/regions.h"
 #include "platform/qt/units.h"
 #include "platform/qt/window_widget.h"
+#include "platform/shared/placed_window.h"
 
 class QEventLoop;
 
@@ -42,7 +43,7 @@ class QtWindow : public PlacedWindow {
     void operator()(WindowWidget* widget) const;
   };
 
-  std::optional<PixelPlace> NativePlace() const override;
+  std::optional<PixelPoint> NativePlace() const override;
   void MoveNative(int x, int y) override;
   void ResizeNative(int width, int height) override;
 

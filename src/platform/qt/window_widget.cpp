@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/qt/window_widget.h"
 
 #include <xcb/xcb.h>
@@ -42,12 +43,12 @@ int ButtonOf(Qt::MouseButton button) {
   }
 }
 
-int ShiftOf(Qt::KeyboardModifiers modifiers) {
-  int shift = 0;
-  if (modifiers & Qt::ShiftModifier) shift |= kShiftMask;
-  if (modifiers & Qt::ControlModifier) shift |= kCtrlMask;
-  if (modifiers & Qt::AltModifier) shift |= kAltMask;
-  return shift;
+int ModifiersOf(Qt::KeyboardModifiers keys) {
+  int modifiers = 0;
+  if (keys & Qt::ShiftModifier) modifiers |= kShiftMask;
+  if (keys & Qt::ControlModifier) modifiers |= kCtrlMask;
+  if (keys & Qt::AltModifier) modifiers |= kAltMask;
+  return modifiers;
 }
 
 }  // namespace
@@ -145,7 +146,7 @@ void WindowWidget::ReportMouseDown(QMouseEvent* event) {
   pressedAt_ = event->globalPosition().toPoint();
   const int button = ButtonOf(event->button());
   if (!events_ || button == 0) return;
-  events_->MouseDown(button, ShiftOf(event->modifiers()),
+  events_->MouseDown(button, ModifiersOf(event->modifiers()),
                      static_cast<float>(event->position().x()) * metrics_.twipsPerPixelX,
                      static_cast<float>(event->position().y()) * metrics_.twipsPerPixelY);
 }

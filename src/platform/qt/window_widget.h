@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The native window behind a Window: it paints its fill (a character window's inside its shape
 // alone, and a dialog's lines), reports mouse, close and button events to its owner, and runs the
 // clock's own move loop.

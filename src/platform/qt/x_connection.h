@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt's own connection to the X server, for the few requests Qt has no call for.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/qt/x_display.h"
 
 #include <xcb/xcb.h>

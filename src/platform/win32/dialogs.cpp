@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 // Provides the modal dialogs: message boxes with the program's title, the common font dialog
 // (screen fonts, effects and colour, sizes limited) and the common colour dialog with its
-// custom colours, telling a failure from a cancel.
+// custom colours, both telling a failure from a cancel.
 #include <windows.h>
 
 #include <commdlg.h>
@@ -10,18 +11,25 @@
 #include "core/font_units.h"
 #include "platform/win32/queue_looks.h"
 #include "platform/win32/text.h"
-#include "platform/win32/toolkit.h"
+#include "platform/win32/win32_toolkit.h"
 
 namespace quorvel::win32 {
 namespace {
 
+constexpr wchar_t kProgramTitle[] = L"Quorvel";
+
 HWND OwnerOf(Window* owner) { return owner ? static_cast<Win32Window*>(owner)->hwnd() : nullptr; }
+
+// A common dialog that returned without a choice failed when it has an error to tell.
+DialogOutcome WithoutChoice() {
+  return CommDlgExtendedError() != 0 ? DialogOutcome::kFailed : DialogOutcome::kCancelled;
+}
 
 }  // namespace
 
 MessageAnswer Win32Toolkit::ShowMessageBox(const std::string& text, MessageButtons buttons) {
   const UINT style = buttons == MessageButtons::kYesNo ? MB_YESNO | MB_DEFBUTTON1 : MB_OK;
-  const int answer = MessageBoxW(nullptr, Widen(text).c_str(), Widen(AppTitle()).c_str(),
+  const int answer = MessageBoxW(nullptr, Widen(text).c_str(), kProgramTitle,
                                  style | MB_TASKMODAL | MB_SETFOREGROUND | MB_TOPMOST);
   NoteOwnMessages();
   // A box that could not be shown answers neither yes nor no.
@@ -34,8 +42,8 @@ MessageAnswer Win32Toolkit::ShowMessageBox(const std::string& text, MessageButto
 
 // The dialog speaks LOGFONT: the size goes in as a (positive) height and comes back from one,
 // bold as a weight.
-std::optional<CharacterStyle> Win32Toolkit::RunFontDialog(Window* owner,
-                                                          const FontDialogRequest& request) {
+DialogAnswer<CharacterStyle> Win32Toolkit::RunFontDialog(Window* owner,
+                                                         const FontDialogRequest& request) {
   const CharacterStyle& preset = request.preset;
   LOGFONTW font{};
   font.lfHeight = FontHeightFromSize(preset.size);
@@ -56,21 +64,21 @@ std::optional<CharacterStyle> Win32Toolkit::RunFontDialog(Window* owner,
   choose.nSizeMax = request.maxSize;
   const BOOL chosen = ChooseFontW(&choose);
   NoteOwnMessages();
-  if (!chosen) return std::nullopt;
+  if (!chosen) return {WithoutChoice(), {}};
 
-  CharacterStyle answer;
-  answer.face = Narrow(font.lfFaceName);
-  answer.size = SizeFromFontHeight(font.lfHeight);
-  answer.bold = BoldFromWeight(font.lfWeight);
-  answer.italic = font.lfItalic != 0;
-  answer.strikeout = font.lfStrikeOut != 0;
-  answer.underline = font.lfUnderline != 0;
-  answer.colour = FromColorRef(choose.rgbColors);
-  return answer;
+  CharacterStyle style;
+  style.face = Narrow(font.lfFaceName);
+  style.size = SizeFromFontHeight(font.lfHeight);
+  style.bold = BoldFromWeight(font.lfWeight);
+  style.italic = font.lfItalic != 0;
+  style.strikeout = font.lfStrikeOut != 0;
+  style.underline = font.lfUnderline != 0;
+  style.colour = FromColorRef(choose.rgbColors);
+  return {DialogOutcome::kChosen, style};
 }
 
-ColourDialogAnswer Win32Toolkit::RunColourDialog(Window* owner, Colour initial,
-                                                 const std::vector<Colour>& customColours) {
+DialogAnswer<Colour> Win32Toolkit::RunColourDialog(Window* owner, Colour initial,
+                                                   const std::vector<Colour>& customColours) {
   COLORREF custom[16] = {};
   for (std::size_t i = 0; i < std::min<std::size_t>(16, customColours.size()); ++i)
     custom[i] = ToColorRef(customColours[i]);
@@ -84,12 +92,8 @@ ColourDialogAnswer Win32Toolkit::RunColourDialog(Window* owner, Colour initial,
   choose.Flags = CC_RGBINIT;
   const BOOL chosen = ChooseColorW(&choose);
   NoteOwnMessages();
-  if (chosen) {
-    return {ColourDialogAnswer::Outcome::kChosen, FromColorRef(choose.rgbResult)};
-  }
-  return {CommDlgExtendedError() != 0 ? ColourDialogAnswer::Outcome::kFailed
-                                      : ColourDialogAnswer::Outcome::kCancelled,
-          0};
+  if (!chosen) return {WithoutChoice(), 0};
+  return {DialogOutcome::kChosen, FromColorRef(choose.rgbResult)};
 }
 
 std::string Win32Toolkit::CutToDialogFaceName(const std::string& text, std::size_t bytes) const {

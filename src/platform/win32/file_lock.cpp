@@ -1,12 +1,13 @@
-// The Windows toolkit's hold on the settings file: "<file>.lock" beside the file the path leads
-// to, links followed, opened with no sharing. The system closes the handle when the program
+// SPDX-License-Identifier: MIT
+// The Windows settings store's hold on the settings file: "<file>.lock" beside the file the path
+// leads to, links followed, opened with no sharing. The system closes the handle when the program
 // ends, however it ends, and the file goes with it.
 #include <vector>
 
 #include "platform/win32/handles.h"
 #include "platform/win32/paths.h"
+#include "platform/win32/settings_store.h"
 #include "platform/win32/text.h"
-#include "platform/win32/toolkit.h"
 
 namespace quorvel::win32 {
 namespace {
@@ -41,7 +42,7 @@ std::wstring Resolved(const std::wstring& path) {
 
 }  // namespace
 
-bool Win32Toolkit::HoldFileForThisProgram(const std::string& path) {
+bool Win32SettingsStore::HoldFileForThisProgram(const std::string& path) {
   const std::wstring lock = Resolved(Widen(path)) + L".lock";
   HANDLE file = CreateFileW(lock.c_str(), GENERIC_READ | DELETE, 0, nullptr, OPEN_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Owning wrappers for the GDI and USER handles the backend creates.
 #pragma once
 

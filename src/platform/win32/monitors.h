@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The monitors of the desktop with the resolution the program draws for on each.
 #pragma once
 
@@ -5,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/desktop_scales.h"
+#include "platform/shared/desktop_scales.h"
 #include "platform/win32/handles.h"
 
 namespace quorvel::win32 {

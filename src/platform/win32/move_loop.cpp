@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/win32/move_loop.h"
 
 namespace quorvel::win32 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whether the system's window-move loop is running on this thread.
 #pragma once
 

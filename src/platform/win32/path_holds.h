@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What stands at a settings path, looked at before the profile functions touch it: under Wine
 // they read from and write into whatever the path names, and a FIFO named Quorvel.ini takes
 // the save and loses it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows paths taken apart.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Provides the picture box: Clear, the font properties, TextWidth and TextHeight (GDI measures in
 // the current font), Print (TextOutW, transparent), and the kept image as a pixel view.
 // Glyph edges are not smoothed: the window fills its whole shape with one colour, and grey edge

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The off-screen picture every glyph is printed into: a 32-bit DIB section in a memory DC, so
 // the clock reads its pixels straight from memory.
 #pragma once
@@ -6,8 +7,8 @@
 
 #include <string>
 
-#include "platform/picture_size.h"
 #include "platform/platform.h"
+#include "platform/shared/picture_size.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/window.h"
 

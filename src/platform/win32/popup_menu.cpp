@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // Provides the context menu: a native pop-up menu and its submenus, check marks set by the clock
 // alone, tracked at the pointer.
 #include "platform/win32/popup_menu.h"
 
-#include "platform/menu_tree.h"
+#include "platform/shared/menu_tree.h"
 #include "platform/win32/queue_looks.h"
 #include "platform/win32/text.h"
 #include "platform/win32/window.h"

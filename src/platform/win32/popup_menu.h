@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The context menu: a native pop-up menu with one submenu, tracked at the pointer.
 #pragma once
 

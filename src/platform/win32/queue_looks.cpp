@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "platform/win32/queue_looks.h"
 
-#include "platform/event_looks.h"
+#include "platform/shared/event_looks.h"
 
 namespace quorvel::win32 {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message queue's looks on the one user-interface thread (platform/event_looks.h).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system's time, as precisely as the system keeps it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one pair of UTF-8 / UTF-16 conversions the Windows backend uses at its edge.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Provides the wall-clock timer. The waitable timer is a high-resolution one where the system
 // has them (Windows 10 1803 and later), an ordinary one otherwise; it is set for a span, not an
 // absolute instant, so setting the system time back cannot hold a tick for as long as it went
@@ -66,7 +67,7 @@ void Win32Timer::Expired() {
     return;
   }
   running_ = false;
-  events_.Timer();
+  events_.TimerFired();
 }
 
 void Win32Timer::SystemTimeSet() {

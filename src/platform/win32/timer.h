@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock's wall-clock timer: a waitable timer the main message loop waits on, with a
 // WM_TIMER on the backend's message-only window behind it for the loops the system runs.
 #pragma once

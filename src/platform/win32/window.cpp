@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Character, background, main and dialog windows on Win32.
 // Provides: the fill colour, regions through SetWindowRgn, topmost placement, the system move
 // loop (WM_NCLBUTTONDOWN on the caption), mouse and double-click events, the close and
@@ -10,7 +11,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/installed_face.h"
+#include "platform/shared/installed_face.h"
 #include "platform/win32/move_loop.h"
 #include "platform/win32/queue_looks.h"
 #include "platform/win32/resources/resource_ids.h"
@@ -79,11 +80,11 @@ bool FaceInstalled(HDC screen, const std::string& face) {
 }
 
 int Modifiers(WPARAM wParam) {
-  int shift = 0;
-  if (wParam & MK_SHIFT) shift |= kShiftMask;
-  if (wParam & MK_CONTROL) shift |= kCtrlMask;
-  if (GetKeyState(VK_MENU) < 0) shift |= kAltMask;
-  return shift;
+  int modifiers = 0;
+  if (wParam & MK_SHIFT) modifiers |= kShiftMask;
+  if (wParam & MK_CONTROL) modifiers |= kCtrlMask;
+  if (GetKeyState(VK_MENU) < 0) modifiers |= kAltMask;
+  return modifiers;
 }
 
 }  // namespace
@@ -117,10 +118,10 @@ void Win32Window::Unload() {
   NoteOwnMessages();
 }
 
-std::optional<PlacedWindow::PixelPlace> Win32Window::NativePlace() const {
+std::optional<PixelPoint> Win32Window::NativePlace() const {
   RECT rect;
   if (!hwnd_ || !GetWindowRect(hwnd_, &rect)) return std::nullopt;
-  return PixelPlace{rect.left, rect.top};
+  return PixelPoint{rect.left, rect.top};
 }
 
 void Win32Window::MoveNative(int x, int y) {

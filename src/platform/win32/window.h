@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A native window of the clock: a fill colour, a shape, and the mouse and close events of its
 // owner; its geometry in twips is kept by PlacedWindow.
 #pragma once
@@ -6,8 +7,8 @@
 
 #include <vector>
 
-#include "platform/placed_window.h"
 #include "platform/platform.h"
+#include "platform/shared/placed_window.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/monitors.h"
 
@@ -52,7 +53,7 @@ class Win32Window : public PlacedWindow {
   void Paint(HDC dc, const RECT& area);
   void MouseDown(int button, WPARAM wParam, LPARAM lParam);
   void ScreensChanged();
-  std::optional<PixelPlace> NativePlace() const override;
+  std::optional<PixelPoint> NativePlace() const override;
   void MoveNative(int x, int y) override;
   void ResizeNative(int width, int height) override;
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Regenerate quorvel.ico: a clock face at 16, 32, 48 and 256 px.
 
 The 32 x 32 image is the hand-tuned 16-colour picture that the about window shows; the 16 x 16

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Resource ids shared by quorvel.rc and the C++ code. Only plain #defines,
    so the resource compiler and the C++ compiler both accept this file. */
 #ifndef QUORVEL_RESOURCE_IDS_H

@@ -1,31 +1,36 @@
-// The Linux toolkit's settings places: the XDG config folder, whether the program stands in an
-// installed prefix, what the INI code can replace, and the held writes' outcome.
+// SPDX-License-Identifier: MIT
+// Provides the settings store (settings_store.h).
+#include "platform/qt/settings_store.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstdlib>
-#include <iostream>
 #include <optional>
 #include <string>
 
 #include "platform/ini/link_target.h"
 #include "platform/posix/paths.h"
-#include "platform/qt/toolkit.h"
 
 namespace quorvel::qt {
 
-void QtToolkit::HoldProfileWrites() {
+std::string QtSettingsStore::AppFolder() const {
+  return QCoreApplication::applicationDirPath().toStdString();
+}
+
+void QtSettingsStore::HoldProfileWrites() {
   heldWriteFailed_ = false;
   profile_.Hold();
 }
 
-bool QtToolkit::ReleaseProfileWrites() {
+bool QtSettingsStore::ReleaseProfileWrites() {
   const bool written = profile_.Release();
   return written && !heldWriteFailed_;
 }
 
-std::string QtToolkit::UserSettingsFolder() const {
+std::string QtSettingsStore::UserSettingsFolder() const {
   // XDG: a relative XDG_CONFIG_HOME is to be ignored.
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
   if (configHome && configHome[0] == '/') return std::string(configHome) + "/quorvel";
@@ -34,7 +39,7 @@ std::string QtToolkit::UserSettingsFolder() const {
   return {};
 }
 
-std::string QtToolkit::InstallMarker() const {
+std::string QtSettingsStore::InstallMarker() const {
   // An install puts the program in PREFIX/bin and its desktop entry in PREFIX/share/applications;
   // a build folder or an unpacked copy has no such neighbour.
   const std::string folder = AppFolder();
@@ -44,12 +49,12 @@ std::string QtToolkit::InstallMarker() const {
   return folder + "/../share/applications/" QUORVEL_DESKTOP_ENTRY;
 }
 
-bool QtToolkit::FileExists(const std::string& path) const {
+bool QtSettingsStore::FileExists(const std::string& path) const {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool QtToolkit::ProfileWritable(const std::string& path) const {
+bool QtSettingsStore::ProfileWritable(const std::string& path) const {
   // The INI code reads the file a link leads to (a dangling link's is made) and replaces it by
   // a new file renamed over it, so that file must be readable and its folder writable;
   // something else in its place stays, and a loop of links leads to no file at all.
@@ -62,7 +67,7 @@ bool QtToolkit::ProfileWritable(const std::string& path) const {
   return ::access(posix::FolderOf(*target).c_str(), W_OK) == 0;
 }
 
-bool QtToolkit::MakeFolder(const std::string& path) {
+bool QtSettingsStore::MakeFolder(const std::string& path) {
   if (path.empty()) return false;
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
@@ -72,10 +77,21 @@ bool QtToolkit::MakeFolder(const std::string& path) {
   return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
-void QtToolkit::TellStarter(const std::string& line) { std::cerr << line << std::endl; }
-
-bool QtToolkit::HoldFileForThisProgram(const std::string& path) {
+bool QtSettingsStore::HoldFileForThisProgram(const std::string& path) {
   return fileHold_.Take(path) != posix::FileLock::Outcome::kHeldElsewhere;
+}
+
+std::string QtSettingsStore::ReadProfileText(const std::string& section, const std::string& key,
+                                             const std::string& fallback, std::size_t capacity,
+                                             const std::string& path) {
+  return profile_.Read(section, key, fallback, capacity, path);
+}
+
+bool QtSettingsStore::WriteProfileText(const std::string& section, const std::string& key,
+                                       const std::string& value, const std::string& path) {
+  const bool written = profile_.Write(section, key, value, path);
+  if (!written) heldWriteFailed_ = true;
+  return written;
 }
 
 }  // namespace quorvel::qt

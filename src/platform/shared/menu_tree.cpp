@@ -1,4 +1,5 @@
-#include "platform/menu_tree.h"
+// SPDX-License-Identifier: MIT
+#include "platform/shared/menu_tree.h"
 
 #include <utility>
 

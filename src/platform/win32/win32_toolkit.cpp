@@ -1,14 +1,13 @@
-// Provides the toolkit's factories, regions, DoEvents, the screen, the program's folder, the
-// local time and its separator, the profile functions, the drag setting and the end of the
-// program; the dialogs are in dialogs.cpp.
-#include "platform/win32/toolkit.h"
+// SPDX-License-Identifier: MIT
+// Provides the toolkit's factories, regions, DoEvents, the screen, the local time and its
+// separator, the drag setting, the message loop and the end of the program; the dialogs are in
+// dialogs.cpp, the settings store in settings_store.cpp.
+#include "platform/win32/win32_toolkit.h"
 
 #include <algorithm>
 
-#include "platform/profile_line.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/move_loop.h"
-#include "platform/win32/path_holds.h"
 #include "platform/win32/picture_box.h"
 #include "platform/win32/popup_menu.h"
 #include "platform/win32/queue_looks.h"
@@ -30,6 +29,10 @@ PixelScale SystemScale() {
 }
 
 }  // namespace
+
+std::unique_ptr<MessageLoopToolkit> NewToolkit() {
+  return std::make_unique<Win32Toolkit>(GetModuleHandleW(nullptr));
+}
 
 Win32Toolkit::Win32Toolkit(HINSTANCE instance)
     : desktop_(SystemScale()),
@@ -187,22 +190,6 @@ float Win32Toolkit::ScreenWidth() const {
 
 std::vector<TwipsRect> Win32Toolkit::Screens() const { return desktop_.ScreensInTwips(); }
 
-std::string Win32Toolkit::AppFolder() const {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) {
-      path.resize(length);
-      break;
-    }
-    path.resize(path.size() * 2);
-  }
-  std::wstring folder = path.substr(0, path.find_last_of(L'\\'));
-  // A drive's root keeps its backslash ("C:\"), as the folder of a program there reads.
-  if (folder.size() == 2 && folder[1] == L':') folder += L'\\';
-  return Narrow(folder);
-}
-
 // From the same precise reading as WallClock, so a tick aimed at a new second reads it.
 LocalTime Win32Toolkit::Now() const {
   const SYSTEMTIME time = LocalTimeAt(SystemTimeNow());
@@ -215,36 +202,6 @@ std::string Win32Toolkit::TimeSeparator() const {
   wchar_t separator[8] = {};
   if (!GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_STIME, separator, 8)) return ":";
   return Narrow(separator);
-}
-
-std::string Win32Toolkit::ReadProfileText(const std::string& section, const std::string& key,
-                                          const std::string& fallback, std::size_t capacity,
-                                          const std::string& path) {
-  if (capacity == 0) return {};
-  const std::wstring file = Widen(path);
-  // Something other than a file holds no settings.
-  if (WhatPathHolds(file) == PathHolds::kSomethingElse)
-    return Narrow(Widen(fallback).substr(0, capacity - 1));
-  std::wstring buffer(capacity, L'\0');
-  DWORD length =
-      GetPrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), Widen(fallback).c_str(),
-                               buffer.data(), static_cast<DWORD>(capacity), file.c_str());
-  buffer.resize(std::min<std::size_t>(length, capacity - 1));
-  return Narrow(buffer);
-}
-
-bool Win32Toolkit::WriteProfileText(const std::string& section, const std::string& key,
-                                    const std::string& value, const std::string& path) {
-  const std::wstring file = Widen(path);
-  // The profile function would write a line break or a NUL as it stands, making lines of its
-  // own; and it would hand the text to a FIFO or a device in the file's place.
-  const bool written = FitsOnOneProfileLine(section) && FitsOnOneProfileLine(key) &&
-                       FitsOnOneProfileLine(value) &&
-                       WhatPathHolds(file) != PathHolds::kSomethingElse &&
-                       WritePrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(),
-                                                  Widen(value).c_str(), file.c_str()) != FALSE;
-  if (!written) heldWriteFailed_ = true;
-  return written;
 }
 
 std::optional<std::int32_t> Win32Toolkit::DragFullWindows() {

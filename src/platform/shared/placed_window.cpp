@@ -1,4 +1,5 @@
-#include "platform/placed_window.h"
+// SPDX-License-Identifier: MIT
+#include "platform/shared/placed_window.h"
 
 namespace quorvel {
 
@@ -17,7 +18,7 @@ void PlacedWindow::ScreensReplaced() {
 }
 
 void PlacedWindow::FollowSystemMoves() const {
-  if (const std::optional<PixelPlace> at = NativePlace()) place_.Follow({at->x, at->y});
+  if (const std::optional<PixelPoint> at = NativePlace()) place_.Follow(*at);
 }
 
 PixelScale PlacedWindow::Scale() const {

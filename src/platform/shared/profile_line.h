@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a profile file can hold as a section name, key or value: one line's text. A line break
 // or a NUL inside it would end it early and begin lines of its own (keys, whole sections).
 #pragma once

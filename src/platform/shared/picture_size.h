@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The size of a picture box's image: the whole pixels nearest to the twips the clock gives it,
 // rounded as window geometry is, none for less than half a pixel. No OS or toolkit header: both
 // backends size their images by it.

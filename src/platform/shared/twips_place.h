@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 // A window's place kept in twips. No OS header: both backends use it.
 #pragma once
 
-#include "platform/desktop_scales.h"
+#include "platform/shared/desktop_scales.h"
 
 namespace quorvel {
 

@@ -1,4 +1,5 @@
-#include "platform/desktop_scales.h"
+// SPDX-License-Identifier: MIT
+#include "platform/shared/desktop_scales.h"
 
 #include <algorithm>
 #include <utility>

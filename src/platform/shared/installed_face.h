@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The face a dialog's control is drawn in: the first of those it names that the system has. No
 // OS or toolkit header: each backend says how it asks whether a face is installed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a pop-up menu is built from its flat entry list: which entries stand in the root menu, and
 // which of them open a submenu. No OS or toolkit header: both backends build their menus from it.
 #pragma once

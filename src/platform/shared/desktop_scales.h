@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How twips stand for pixels on a desktop whose screens may differ in resolution. Each screen
 // counts twips at its own resolution from its top-left corner, and that corner stands where the
 // first screen's resolution puts it. So a place in twips means the same spot of the same screen
@@ -19,13 +20,6 @@ struct ScreenScale {
   PixelRect pixels;
   PixelScale scale;
   bool operator==(const ScreenScale& o) const { return pixels == o.pixels && scale == o.scale; }
-};
-
-struct PixelPoint {
-  int x = 0;
-  int y = 0;
-  bool operator==(const PixelPoint& o) const { return x == o.x && y == o.y; }
-  bool operator!=(const PixelPoint& o) const { return !(*this == o); }
 };
 
 struct TwipsPoint {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // When DoEvents looks for events: whenever the program's own operations may have queued some,
 // and otherwise at most once a millisecond. The clock lets events run 16 times a pass and once
 // per scanned row, nearly always with nothing queued, and a look costs a round trip to the

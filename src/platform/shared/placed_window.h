@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window's geometry as the clock sees it, in twips, kept over a native window that counts in
 // whole pixels. Both backends derive their windows from it and supply the three native
 // operations it stands on. No OS or toolkit header.
@@ -6,7 +7,7 @@
 #include <optional>
 
 #include "platform/platform.h"
-#include "platform/twips_place.h"
+#include "platform/shared/twips_place.h"
 
 namespace quorvel {
 
@@ -38,14 +39,9 @@ class PlacedWindow : public Window, private DesktopScales::Follower {
   void ApplyPlace();
   void ApplySize();
 
-  struct PixelPlace {
-    int x;
-    int y;
-  };
-
  private:
   // The native window's top-left corner on the screen now; none when there is no native window.
-  virtual std::optional<PixelPlace> NativePlace() const = 0;
+  virtual std::optional<PixelPoint> NativePlace() const = 0;
   // Each does nothing when there is no native window.
   virtual void MoveNative(int x, int y) = 0;
   virtual void ResizeNative(int width, int height) = 0;

@@ -1,7 +1,8 @@
-// Provides the toolkit's factories, DoEvents, the screen, the program's folder, the local time
-// and its separator, the profile functions and the end of the program (toolkit.h says what it
-// leaves out); the dialogs are in dialogs.cpp.
-#include "platform/qt/toolkit.h"
+// SPDX-License-Identifier: MIT
+// Provides the toolkit's factories, DoEvents, the screen, the local time and its separator and
+// the end of the program (qt_toolkit.h says what it leaves out); the dialogs are in dialogs.cpp,
+// the settings store in settings_store.cpp.
+#include "platform/qt/qt_toolkit.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <iostream>
 
 #include "platform/qt/picture_box.h"
 #include "platform/qt/popup_menu.h"
@@ -40,6 +42,8 @@ std::string LocaleTimeSeparator() {
 }
 
 }  // namespace
+
+std::unique_ptr<Toolkit> NewToolkit() { return std::make_unique<QtToolkit>(); }
 
 // The locale comes from the environment the program was started with, so its separator is read
 // once.
@@ -107,10 +111,6 @@ float QtToolkit::ScreenWidth() const {
 
 std::vector<TwipsRect> QtToolkit::Screens() const { return ScreenAreas(metrics_); }
 
-std::string QtToolkit::AppFolder() const {
-  return QCoreApplication::applicationDirPath().toStdString();
-}
-
 LocalTime QtToolkit::Now() const {
   // tzset looks at the zone again, so a change of the system's zone shows at the next pass.
   tzset();
@@ -126,22 +126,11 @@ WallClockMs QtToolkit::WallClock() const {
   return WallClockMs{now.tv_sec} * 1000 + now.tv_nsec / 1000000;
 }
 
-std::string QtToolkit::ReadProfileText(const std::string& section, const std::string& key,
-                                       const std::string& fallback, std::size_t capacity,
-                                       const std::string& path) {
-  return profile_.Read(section, key, fallback, capacity, path);
-}
-
-bool QtToolkit::WriteProfileText(const std::string& section, const std::string& key,
-                                 const std::string& value, const std::string& path) {
-  const bool written = profile_.Write(section, key, value, path);
-  if (!written) heldWriteFailed_ = true;
-  return written;
-}
-
 std::optional<std::int32_t> QtToolkit::DragFullWindows() { return std::nullopt; }
 
 void QtToolkit::SetDragFullWindows(std::int32_t) {}
+
+void QtToolkit::TellStarter(const std::string& line) { std::cerr << line << std::endl; }
 
 void QtToolkit::EndSession() {
   // With the main window gone there is nothing left to save.
@@ -157,7 +146,7 @@ void QtToolkit::DisplayGone() {
 
 void QtToolkit::EndProgram() {
   // Every settings write is already on disk: only the hold on the settings file is let go.
-  fileHold_.Release();
+  settings_.LetGoOfFile();
   std::fflush(nullptr);
   std::_Exit(displayGone_ ? 1 : 0);
 }
