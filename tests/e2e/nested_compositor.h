@@ -8,6 +8,7 @@
 #include "child_process.h"
 #include "temp_dir.h"
 #include "x_display.h"
+#include "x_input.h"
 
 namespace e2e {
 
@@ -33,6 +34,12 @@ class NestedCompositor {
   XDisplay* xwayland() const { return xwayland_.get(); }
   // What the compositor (and Xwayland) printed so far, for failure messages.
   std::string Log() const;
+  // Whether it still runs: Weston 10's shell has crashed on requests it mishandles.
+  bool Running() const { return process_->Running(); }
+  // Readies pointer input made on the host to reach where it is moved: Weston's x11 backend
+  // follows the host pointer's motion rather than its place, so it goes to the far corner and
+  // back to the origin first, where both agree.
+  void AlignPointer(XInput& input, int width, int height) const;
 
  private:
   Compositor which_;
