@@ -262,4 +262,14 @@ XDisplay* NestedCompositor::InputDisplay(XDisplay* host) const {
   return which_ == Compositor::kSway ? xwayland_.get() : host;
 }
 
+void NestedCompositor::AlignPointer(XInput& input, int width, int height) const {
+  if (which_ != Compositor::kWeston) return;
+  // Each move is a motion event of its own for the backend to follow.
+  constexpr auto kBetweenMoves = std::chrono::milliseconds(100);
+  input.MoveTo(Point{width - 1, height - 1});
+  std::this_thread::sleep_for(kBetweenMoves);
+  input.MoveTo(Point{0, 0});
+  std::this_thread::sleep_for(kBetweenMoves);
+}
+
 }  // namespace e2e

@@ -9,6 +9,7 @@
 #include "screen_image.h"
 #include "temp_dir.h"
 #include "x_display.h"
+#include "x_input.h"
 
 namespace e2e {
 
@@ -41,6 +42,12 @@ class NestedCompositor {
   // Where pointer input is made so that it reaches X clients as a person's would: `host`, whose
   // input the compositor reads, or Xwayland itself where the compositor has no input (sway).
   XDisplay* InputDisplay(XDisplay* host) const;
+  // Whether it still runs: Weston 10's shell has crashed on requests it mishandles.
+  bool Running() const { return process_->Running(); }
+  // Readies pointer input made on the host to reach where it is moved: Weston's x11 backend
+  // follows the host pointer's motion rather than its place, so it goes to the far corner and
+  // back to the origin first, where both agree.
+  void AlignPointer(XInput& input, int width, int height) const;
 
  private:
   Compositor which_;

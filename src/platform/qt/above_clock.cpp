@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Provides the place of a dialog clear of the clock (platform/shared/clear_place.h) and the
-// restacking of the clock's windows beneath a dialog's frame and back on top, through xcb.
+// restacking of the clock's windows beneath a dialog's frame, back on top, and above another
+// program's window, through xcb.
 #include "platform/qt/above_clock.h"
 
 #include <xcb/xcb.h>
@@ -9,10 +10,9 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 
 #include "platform/qt/x_connection.h"
+#include "platform/qt/x_stack.h"
 #include "platform/shared/clear_place.h"
 
 namespace quorvel::qt {
@@ -23,70 +23,6 @@ namespace {
 // where the dialog is moved to.
 constexpr int kFrameCaption = 32;
 constexpr int kFrameBorder = 6;
-
-struct Tree {
-  xcb_window_t root = 0;
-  xcb_window_t parent = 0;
-  std::vector<xcb_window_t> children;  // bottom first
-};
-
-bool QueryTree(xcb_connection_t* c, xcb_window_t window, Tree& tree) {
-  std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> reply(
-      xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr), &std::free);
-  if (!reply) return false;
-  tree.root = reply->root;
-  tree.parent = reply->parent;
-  const xcb_window_t* children = xcb_query_tree_children(reply.get());
-  tree.children.assign(children, children + xcb_query_tree_children_length(reply.get()));
-  return true;
-}
-
-// The child of the root that holds the window: the window manager's frame, or the window.
-xcb_window_t TopOf(xcb_connection_t* c, xcb_window_t window) {
-  for (;;) {
-    Tree tree;
-    if (!QueryTree(c, window, tree)) return 0;
-    if (tree.parent == tree.root || tree.parent == 0) return window;
-    window = tree.parent;
-  }
-}
-
-// The clock's windows as the root stacks them, bottom first.
-std::vector<xcb_window_t> ClockStack(xcb_connection_t* c, xcb_window_t root,
-                                     const std::vector<QPointer<WindowWidget>>& clock) {
-  std::vector<xcb_window_t> ours;
-  for (const QPointer<WindowWidget>& widget : clock) {
-    if (widget && widget->windowHandle()) ours.push_back(widget->windowHandle()->winId());
-  }
-  Tree tree;
-  if (!QueryTree(c, root, tree)) return {};
-  std::vector<xcb_window_t> stack;
-  for (xcb_window_t window : tree.children) {
-    if (std::find(ours.begin(), ours.end(), window) != ours.end()) stack.push_back(window);
-  }
-  return stack;
-}
-
-// Each in turn just beneath `sibling`, or above everything without one: bottom first, so
-// their order among themselves stays.
-void Restack(xcb_connection_t* c, const std::vector<xcb_window_t>& stack, xcb_window_t sibling) {
-  for (xcb_window_t window : stack) {
-    if (sibling) {
-      const uint32_t values[] = {sibling, XCB_STACK_MODE_BELOW};
-      xcb_configure_window(c, window, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE,
-                           values);
-    } else {
-      const uint32_t values[] = {XCB_STACK_MODE_ABOVE};
-      xcb_configure_window(c, window, XCB_CONFIG_WINDOW_STACK_MODE, values);
-    }
-  }
-  xcb_flush(c);
-}
-
-xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t window) {
-  Tree tree;
-  return QueryTree(c, window, tree) ? tree.root : 0;
-}
 
 PixelRect ToPixels(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
 
@@ -112,6 +48,8 @@ class AboveClock::Keeper : public QObject {
  private:
   AboveClock& owner_;
 };
+
+AboveClock::AboveClock() : rootWatch_([this](xcb_window_t window) { Moved(window); }) {}
 
 void AboveClock::Keep(QWidget& dialog) {
   dialog.winId();  // the native window exists from here on
@@ -152,8 +90,8 @@ void AboveClock::Shown(QWindow* dialog) {
   if (!c) return;
   const auto native = static_cast<xcb_window_t>(dialog->winId());
   const xcb_window_t frame = TopOf(c, native);
-  if (frame == 0) return;
-  Restack(c, ClockStack(c, RootOf(c, frame), clock_), frame);
+  if (frame == XCB_WINDOW_NONE) return;
+  RestackBeneath(c, ClockStack(c), frame);
 }
 
 // A dialog that opened another goes on showing above the clock; the last one leaves the clock
@@ -168,8 +106,37 @@ void AboveClock::Hidden(QWindow* dialog) {
   }
   xcb_connection_t* c = XConnection();
   if (!c) return;
-  const auto native = static_cast<xcb_window_t>(dialog->winId());
-  Restack(c, ClockStack(c, RootOf(c, native), clock_), 0);
+  RestackBeneath(c, ClockStack(c), XCB_WINDOW_NONE);
+}
+
+// While a dialog shows, the clock stays beneath it, as Shown put it; the clock's own dialogs and
+// their frames are never covered. An unmanaged window, another program's menu say, may stay
+// above the clock: only a managed window is a window manager's doing.
+void AboveClock::Moved(xcb_window_t window) const {
+  if (std::any_of(shown_.begin(), shown_.end(),
+                  [](const QPointer<QWindow>& w) { return !w.isNull(); }))
+    return;
+  xcb_connection_t* c = XConnection();
+  if (!c) return;
+  const std::vector<xcb_window_t> stack = Children(c, rootWatch_.root());
+  const auto at = std::find(stack.begin(), stack.end(), window);
+  if (at == stack.end()) return;
+  const std::vector<xcb_window_t> ours = ClockStack(c);
+  if (std::find(ours.begin(), ours.end(), window) != ours.end()) return;
+  const bool covers = std::any_of(stack.begin(), at, [&](xcb_window_t w) {
+    return std::find(ours.begin(), ours.end(), w) != ours.end();
+  });
+  if (!covers || HoldsOwnWindow(c, window)) return;
+  RestackAbove(c, ours, window);
+}
+
+// The clock's windows as the root stacks them, bottom first.
+std::vector<xcb_window_t> AboveClock::ClockStack(xcb_connection_t* c) const {
+  std::vector<xcb_window_t> ours;
+  for (const QPointer<WindowWidget>& widget : clock_) {
+    if (widget && widget->windowHandle()) ours.push_back(widget->windowHandle()->winId());
+  }
+  return AsStacked(c, rootWatch_.root(), ours);
 }
 
 }  // namespace quorvel::qt

@@ -17,8 +17,13 @@ namespace {
 
 constexpr char kProgramTitle[] = "Quorvel";
 
+// A dialog's owner is named to the window manager, which knows only the windows it manages: a
+// character window or the square owns its dialog as no window at all. (Weston 10's shell
+// crashes on a dialog whose owner it does not manage.)
 QWidget* OwnerOf(Window* owner) {
-  return owner ? static_cast<QtWindow*>(owner)->widget() : nullptr;
+  QWidget* widget = owner ? static_cast<QtWindow*>(owner)->widget() : nullptr;
+  if (widget && widget->windowFlags().testFlag(Qt::X11BypassWindowManagerHint)) return nullptr;
+  return widget;
 }
 
 }  // namespace
