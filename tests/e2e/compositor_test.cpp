@@ -332,6 +332,46 @@ std::string NotShownAsHeld(const ScreenImage& screen, XDisplay* xwayland,
   return report.str();
 }
 
+// As a person's hand rests before it clicks.
+constexpr auto kBeforeClick = std::chrono::milliseconds(150);
+const char kFontDialogTitle[] = "Select Font";
+
+void DoubleClick(XInput& input, Point at) {
+  input.MoveTo(at);
+  std::this_thread::sleep_for(kBeforeClick);
+  input.Click(XInput::kLeftButton);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  input.Click(XInput::kLeftButton);
+}
+
+// What the screen gets wrong where the font dialog shows, once it has drawn itself (for a few
+// seconds at most): every pixel of it must be its own. Empty when right; the screen is saved
+// when not.
+std::string FontDialogCovered(const NestedCompositor& compositor, XDisplay* host) {
+  XDisplay* xwayland = compositor.xwayland();
+  std::optional<TitledWindow> dialog;
+  Covered covered{1, Point{}, 0, 0};
+  ScreenImage image;
+  PollUntil(kShowTimeout, [&] {
+    std::this_thread::sleep_for(kSettle);
+    image = compositor.Capture(host);
+    dialog = FindWindowTitled(xwayland, kFontDialogTitle);
+    if (!dialog) return false;
+    const ScreenImage own = CaptureWindow(xwayland, dialog->id);
+    covered = CoveredPixels(image, own, ShownAt(image, own, dialog->geometry));
+    return covered.pixels == 0;
+  });
+  if (covered.pixels == 0) return "";
+  SaveShot(image, "dialog");
+  if (!dialog) return "the font dialog has gone";
+  std::ostringstream report;
+  report << covered.pixels << " pixels of the font dialog at " << dialog->geometry
+         << " show something else, e.g. at " << covered.first.x << "," << covered.first.y << ": "
+         << Hex(covered.seen) << " instead of " << Hex(covered.own) << "; "
+         << Describe(ReadStack(xwayland, 0));
+  return report.str();
+}
+
 // These compositors stack the clock's unmanaged windows above every managed one, the dialog
 // too: it must open where no window of the clock covers it. Once it has closed, the square must
 // still be the clock's on the screen and take its clicks.
@@ -347,7 +387,6 @@ INSTANTIATE_TEST_SUITE_P(Nested, DialogOverClockTest,
 TEST_P(DialogOverClockTest, FontDialogShowsWholeWithATerminalUnderTheClock) {
   constexpr uint32_t kTerminalColour = 0x1E3C28;
   constexpr int kHourTens = 0;
-  const std::string kFontDialogTitle = "Select Font";
   XvfbSession host(kScreenWidth, kScreenHeight);
   NestedCompositor compositor(GetParam(), host.display_name(), kScreenWidth, kScreenHeight);
   XDisplay* xwayland = compositor.xwayland();
@@ -384,11 +423,7 @@ TEST_P(DialogOverClockTest, FontDialogShowsWholeWithATerminalUnderTheClock) {
   const std::optional<Point> at = InsideGlyph(stack, *clock_windows.character[kHourTens]);
   ASSERT_TRUE(at) << "no pixel of the hour tens shows on the screen; " << Describe(stack);
   XInput input(compositor.InputDisplay(host.display()));
-  input.MoveTo(*at);
-  std::this_thread::sleep_for(std::chrono::milliseconds(150));
-  input.Click(XInput::kLeftButton);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  input.Click(XInput::kLeftButton);
+  DoubleClick(input, *at);
 
   std::optional<TitledWindow> dialog;
   ASSERT_TRUE(PollUntil(std::chrono::seconds(10),
@@ -402,24 +437,11 @@ TEST_P(DialogOverClockTest, FontDialogShowsWholeWithATerminalUnderTheClock) {
   EXPECT_TRUE(g.x >= 0 && g.y >= 0 && g.x + g.width <= kScreenWidth &&
               g.y + g.height <= kScreenHeight)
       << "the font dialog is not wholly on the screen: " << g;
-  // Every pixel of it on the screen is its own, once it has drawn itself.
-  Covered covered;
-  PollUntil(kShowTimeout, [&] {
-    std::this_thread::sleep_for(kSettle);
-    image = compositor.Capture(host.display());
-    const ScreenImage own = CaptureWindow(xwayland, dialog->id);
-    covered = CoveredPixels(image, own, ShownAt(image, own, g));
-    return covered.pixels == 0;
-  });
-  if (covered.pixels > 0) SaveShot(image, "dialog");
-  EXPECT_EQ(covered.pixels, 0) << "pixels of the font dialog at " << g
-                               << " show something else, e.g. at " << covered.first.x << ","
-                               << covered.first.y << ": " << Hex(covered.seen) << " instead of "
-                               << Hex(covered.own) << "; " << Describe(ReadStack(xwayland, 0));
+  EXPECT_EQ(FontDialogCovered(compositor, host.display()), "");
 
   // Escape closes it, the whole clock goes back on top, and the square takes a right click.
   input.MoveTo(Point{g.x + 8, g.y + 8});
-  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  std::this_thread::sleep_for(kBeforeClick);
   input.Click(XInput::kLeftButton);
   input.Tap(Key::kEscape);
   ASSERT_TRUE(PollUntil(std::chrono::seconds(5), [&] {
@@ -432,7 +454,7 @@ TEST_P(DialogOverClockTest, FontDialogShowsWholeWithATerminalUnderTheClock) {
   const std::optional<Point> on_square = InsideGlyph(stack, *after.background);
   ASSERT_TRUE(on_square) << "no pixel of the square is the square's; " << Describe(stack);
   input.MoveTo(*on_square);
-  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  std::this_thread::sleep_for(kBeforeClick);
   input.Click(XInput::kRightButton);
   const std::string& menu_title = TraitsOf(Program::kLinux).menu_title;
   EXPECT_TRUE(PollUntil(std::chrono::seconds(5),
@@ -465,11 +487,8 @@ TEST_P(TerminalUnderClockTest, ClockShowsAtOnceTakesItsClicksAndOpensItsDialog) 
   constexpr auto kDrawnWithin = std::chrono::seconds(1);
   constexpr auto kRestackedWithin = std::chrono::seconds(2);
   constexpr auto kUiTimeout = std::chrono::seconds(10);
-  // As a person's hand rests before it clicks.
-  constexpr auto kBeforeClick = std::chrono::milliseconds(150);
   constexpr auto kMenuSettles = std::chrono::milliseconds(200);
   constexpr auto kTerminalSettles = std::chrono::milliseconds(500);
-  const std::string kFontDialogTitle = "Select Font";
   XvfbSession host(kScreenWidth, kScreenHeight);
   NestedCompositor compositor(GetParam(), host.display_name(), kScreenWidth, kScreenHeight);
   XDisplay* xwayland = compositor.xwayland();
@@ -550,11 +569,7 @@ TEST_P(TerminalUnderClockTest, ClockShowsAtOnceTakesItsClicksAndOpensItsDialog) 
 
   // A double click on a glyph opens the font dialog, which Weston shows whole and goes on
   // running.
-  input.MoveTo(*at);
-  std::this_thread::sleep_for(kBeforeClick);
-  input.Click(XInput::kLeftButton);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  input.Click(XInput::kLeftButton);
+  DoubleClick(input, *at);
   std::optional<TitledWindow> dialog;
   PollUntil(kUiTimeout, [&] {
     dialog = FindWindowTitled(xwayland, kFontDialogTitle);
@@ -568,21 +583,8 @@ TEST_P(TerminalUnderClockTest, ClockShowsAtOnceTakesItsClicksAndOpensItsDialog) 
   if (!dialog) SaveShot(CaptureRoot(host.display()), "double-click");
   ASSERT_TRUE(dialog) << "no font dialog after a double click at " << at->x << "," << at->y << "; "
                       << Describe(ReadTopLevels(xwayland)) << clock.Output();
-  // Where the shell puts it, once it has drawn itself.
-  Covered covered;
-  PollUntil(kShowTimeout, [&] {
-    std::this_thread::sleep_for(kSettle);
-    image = CaptureRoot(host.display());
-    dialog = FindWindowTitled(xwayland, kFontDialogTitle).value_or(*dialog);
-    covered = CoveredPixels(image, CaptureWindow(xwayland, dialog->id),
-                            Point{dialog->geometry.x, dialog->geometry.y});
-    return covered.pixels == 0;
-  });
-  if (covered.pixels > 0) SaveShot(image, "dialog");
-  EXPECT_EQ(covered.pixels, 0) << "pixels of the font dialog at " << dialog->geometry
-                               << " show something else, e.g. at " << covered.first.x << ","
-                               << covered.first.y << ": " << Hex(covered.seen) << " instead of "
-                               << Hex(covered.own) << "; " << Describe(ReadStack(xwayland, 0));
+  // Where the shell puts it.
+  EXPECT_EQ(FontDialogCovered(compositor, host.display()), "");
   input.Tap(Key::kEscape);
   EXPECT_TRUE(PollUntil(kUiTimeout, [&] { return !FindWindowTitled(xwayland, kFontDialogTitle); }))
       << "the font dialog did not close on Escape";
