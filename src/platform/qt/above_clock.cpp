@@ -91,7 +91,7 @@ void AboveClock::Shown(QWindow* dialog) {
   const auto native = static_cast<xcb_window_t>(dialog->winId());
   const xcb_window_t frame = TopOf(c, native);
   if (frame == XCB_WINDOW_NONE) return;
-  RestackBeneath(c, ClockStack(c), frame);
+  RestackBeneath(c, AsStacked(Children(c, rootWatch_.root()), ClockIds()), frame);
 }
 
 // A dialog that opened another goes on showing above the clock; the last one leaves the clock
@@ -106,7 +106,7 @@ void AboveClock::Hidden(QWindow* dialog) {
   }
   xcb_connection_t* c = XConnection();
   if (!c) return;
-  RestackBeneath(c, ClockStack(c), XCB_WINDOW_NONE);
+  RestackBeneath(c, AsStacked(Children(c, rootWatch_.root()), ClockIds()), XCB_WINDOW_NONE);
 }
 
 // While a dialog shows, the clock stays beneath it, as Shown put it; the clock's own dialogs and
@@ -121,7 +121,7 @@ void AboveClock::Moved(xcb_window_t window) const {
   const std::vector<xcb_window_t> stack = Children(c, rootWatch_.root());
   const auto at = std::find(stack.begin(), stack.end(), window);
   if (at == stack.end()) return;
-  const std::vector<xcb_window_t> ours = ClockStack(c);
+  const std::vector<xcb_window_t> ours = AsStacked(stack, ClockIds());
   if (std::find(ours.begin(), ours.end(), window) != ours.end()) return;
   const bool covers = std::any_of(stack.begin(), at, [&](xcb_window_t w) {
     return std::find(ours.begin(), ours.end(), w) != ours.end();
@@ -130,13 +130,12 @@ void AboveClock::Moved(xcb_window_t window) const {
   RestackAbove(c, ours, window);
 }
 
-// The clock's windows as the root stacks them, bottom first.
-std::vector<xcb_window_t> AboveClock::ClockStack(xcb_connection_t* c) const {
-  std::vector<xcb_window_t> ours;
+std::vector<xcb_window_t> AboveClock::ClockIds() const {
+  std::vector<xcb_window_t> ids;
   for (const QPointer<WindowWidget>& widget : clock_) {
-    if (widget && widget->windowHandle()) ours.push_back(widget->windowHandle()->winId());
+    if (widget && widget->windowHandle()) ids.push_back(widget->windowHandle()->winId());
   }
-  return AsStacked(c, rootWatch_.root(), ours);
+  return ids;
 }
 
 }  // namespace quorvel::qt

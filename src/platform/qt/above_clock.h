@@ -39,7 +39,8 @@ class AboveClock {
   void Shown(QWindow* dialog);
   void Hidden(QWindow* dialog);
   void Moved(xcb_window_t window) const;
-  std::vector<xcb_window_t> ClockStack(xcb_connection_t* c) const;
+  // The X windows of the characters and the square, those made so far.
+  std::vector<xcb_window_t> ClockIds() const;
 
   std::vector<QPointer<WindowWidget>> clock_;
   std::vector<QPointer<QWindow>> shown_;  // dialogs on the screen, the last shown last

@@ -45,13 +45,14 @@ xcb_window_t TopOf(xcb_connection_t* c, xcb_window_t window) {
   }
 }
 
-std::vector<xcb_window_t> AsStacked(xcb_connection_t* c, xcb_window_t root,
+std::vector<xcb_window_t> AsStacked(const std::vector<xcb_window_t>& stack,
                                     const std::vector<xcb_window_t>& windows) {
-  std::vector<xcb_window_t> stack;
-  for (xcb_window_t window : Children(c, root)) {
-    if (std::find(windows.begin(), windows.end(), window) != windows.end()) stack.push_back(window);
+  std::vector<xcb_window_t> stacked;
+  for (xcb_window_t window : stack) {
+    if (std::find(windows.begin(), windows.end(), window) != windows.end())
+      stacked.push_back(window);
   }
-  return stack;
+  return stacked;
 }
 
 bool HoldsOwnWindow(xcb_connection_t* c, xcb_window_t window) {

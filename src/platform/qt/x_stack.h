@@ -14,8 +14,8 @@ std::vector<xcb_window_t> Children(xcb_connection_t* c, xcb_window_t window);
 // The child of the root that holds the window: the window manager's frame, or the window.
 xcb_window_t TopOf(xcb_connection_t* c, xcb_window_t window);
 
-// Of `windows`, those that are the root's children, bottom first as the root stacks them.
-std::vector<xcb_window_t> AsStacked(xcb_connection_t* c, xcb_window_t root,
+// Of `windows`, those in `stack`, in its order.
+std::vector<xcb_window_t> AsStacked(const std::vector<xcb_window_t>& stack,
                                     const std::vector<xcb_window_t>& windows);
 
 // Whether the window, or one a level or two beneath it (a window manager's frame holds its
