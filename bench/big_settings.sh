@@ -30,12 +30,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 300); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-[ -s "$scratch/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$scratch/display")"
+# shellcheck source=bench/private_xvfb.sh
+. "$top/bench/private_xvfb.sh"
+start_private_xvfb "$scratch"
 
 # The filler first, then the clock's keys as an earlier version saved them.
 python3 - "$scratch/Quorvel.ini" "$megabytes" "$filler" <<'EOF'
