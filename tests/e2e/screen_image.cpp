@@ -30,13 +30,16 @@ uint32_t Channel(unsigned long pixel, unsigned long mask) {
 }  // namespace
 
 ScreenImage CaptureRoot(Display* display) {
-  const Window root = DefaultRootWindow(display);
+  return CaptureWindow(display, DefaultRootWindow(display));
+}
+
+ScreenImage CaptureWindow(Display* display, unsigned long window) {
   XWindowAttributes attributes;
-  if (!XGetWindowAttributes(display, root, &attributes))
-    throw std::runtime_error("cannot read the root window");
+  if (!XGetWindowAttributes(display, window, &attributes))
+    throw std::runtime_error("cannot read the window to capture");
   std::unique_ptr<XImage, ImageDestroyer> image(
-      XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap));
-  if (!image) throw std::runtime_error("XGetImage of the root window failed");
+      XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap));
+  if (!image) throw std::runtime_error("XGetImage of the window failed");
   ScreenImage result;
   result.width = attributes.width;
   result.height = attributes.height;

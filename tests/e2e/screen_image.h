@@ -19,6 +19,9 @@ struct ScreenImage {
 };
 
 ScreenImage CaptureRoot(XDisplay* display);
+// What a window holds itself. On Xwayland each top-level window keeps its own picture, whatever
+// covers it on the screen.
+ScreenImage CaptureWindow(XDisplay* display, unsigned long window);
 
 // Writes a PNG through ImageMagick (from a PPM we write ourselves); throws when that fails.
 void SavePng(const ScreenImage& image, const std::filesystem::path& path);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 
 #include "clock_layout.h"
@@ -55,11 +56,18 @@ TestDesktop::TestDesktop() : xvfb_(kScreenWidth, kScreenHeight) {
   const char* manager = std::getenv("QUORVEL_E2E_WINDOW_MANAGER");
   if (manager == nullptr || *manager == '\0') return;
   SpawnOptions options;
-  options.argv = {manager};
+  // A command line, its words apart.
+  std::istringstream words(manager);
+  for (std::string word; words >> word;) options.argv.push_back(word);
   options.extra_env = {"DISPLAY=" + xvfb_.display_name()};
   window_manager_ = std::make_unique<ChildProcess>(options);
   if (!PollUntil(std::chrono::seconds(10), [&] { return HasWindowManager(xvfb_.display()); })) {
     throw std::runtime_error(std::string(manager) + " did not take over the display");
+  }
+  const char* compositing = std::getenv("QUORVEL_E2E_COMPOSITING");
+  if (compositing != nullptr && *compositing != '\0' &&
+      !PollUntil(std::chrono::seconds(10), [&] { return CompositorRuns(xvfb_.display()); })) {
+    throw std::runtime_error(std::string(manager) + " did not start compositing");
   }
 }
 

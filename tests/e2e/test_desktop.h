@@ -12,7 +12,8 @@ namespace e2e {
 
 // The X server that every run of the clock in this test process shares, and the Wine prefix
 // that the Windows program's runs share, made when the first of them needs it. With
-// QUORVEL_E2E_WINDOW_MANAGER naming one (e.g. openbox), a window manager runs on the server.
+// QUORVEL_E2E_WINDOW_MANAGER naming one (a command line, e.g. openbox), a window manager runs on
+// the server; with QUORVEL_E2E_COMPOSITING set as well, it must also start compositing.
 class TestDesktop {
  public:
   TestDesktop();

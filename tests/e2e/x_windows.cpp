@@ -142,6 +142,62 @@ std::optional<unsigned long> TransientFor(XDisplay* display, unsigned long windo
   return owner;
 }
 
+namespace {
+
+std::optional<TitledWindow> FindBelow(Display* display, Window window, const std::string& title,
+                                      int depth) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+    return std::nullopt;
+  char* raw_name = nullptr;
+  std::string name;
+  if (XFetchName(display, window, &raw_name)) {
+    XFreePtr<char> fetched(raw_name);
+    if (fetched) name = fetched.get();
+  }
+  if (ReadUtf8Name(display, window).value_or(name) == title) {
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    return TitledWindow{window, Rect{x, y, attributes.width, attributes.height}};
+  }
+  if (depth == 0) return std::nullopt;
+  Window root = 0, parent = 0;
+  Window* raw_children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, window, &root, &parent, &raw_children, &count)) return std::nullopt;
+  XFreePtr<Window> children(raw_children);
+  for (unsigned i = 0; i < count; ++i) {
+    if (auto found = FindBelow(display, children.get()[i], title, depth - 1)) return found;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<TitledWindow> FindWindowTitled(XDisplay* display, const std::string& title) {
+  // Frames hold their window a level or two down.
+  constexpr int kDepth = 3;
+  XGrabServer(display);
+  Window root = 0, parent = 0;
+  Window* raw_children = nullptr;
+  unsigned count = 0;
+  std::optional<TitledWindow> found;
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &raw_children, &count)) {
+    XFreePtr<Window> children(raw_children);
+    for (unsigned i = 0; i < count && !found; ++i)
+      found = FindBelow(display, children.get()[i], title, kDepth);
+  }
+  XUngrabServer(display);
+  XSync(display, False);
+  return found;
+}
+
+bool CompositorRuns(XDisplay* display) {
+  const Atom selection = XInternAtom(display, "_NET_WM_CM_S0", False);
+  return XGetSelectionOwner(display, selection) != None;
+}
+
 bool HasWindowManager(XDisplay* display) {
   return ReadProperty(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW,
                       32, 1)

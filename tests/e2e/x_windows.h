@@ -65,6 +65,18 @@ Shape ReadWindowShape(XDisplay* display, unsigned long window);
 // none when it names none.
 std::optional<unsigned long> TransientFor(XDisplay* display, unsigned long window);
 
+// A window anywhere beneath the root (a window manager's frame may hold it) and its place on the
+// root.
+struct TitledWindow {
+  unsigned long id = 0;
+  Rect geometry;
+};
+// The first viewable window with this title (_NET_WM_NAME, else WM_NAME).
+std::optional<TitledWindow> FindWindowTitled(XDisplay* display, const std::string& title);
+
+// Whether a compositing manager owns the screen's _NET_WM_CM_S0 selection.
+bool CompositorRuns(XDisplay* display);
+
 // Whether a window manager has announced itself on the root window (_NET_SUPPORTING_WM_CHECK).
 bool HasWindowManager(XDisplay* display);
 

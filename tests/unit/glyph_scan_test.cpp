@@ -3,12 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "unit/pixel_rect_print.h"
+
 namespace quorvel {
-
-void PrintTo(const PixelRect& r, std::ostream* out) {
-  *out << "(" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
-}
-
 namespace {
 
 // An image drawn with '#' for black and '.' for white.

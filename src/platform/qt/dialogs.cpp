@@ -17,8 +17,13 @@ namespace {
 
 constexpr char kProgramTitle[] = "Quorvel";
 
+// A dialog's owner is named to the window manager, which knows only the windows it manages: a
+// character window or the square owns its dialog as no window at all. (Weston 10's shell
+// crashes on a dialog whose owner it does not manage.)
 QWidget* OwnerOf(Window* owner) {
-  return owner ? static_cast<QtWindow*>(owner)->widget() : nullptr;
+  QWidget* widget = owner ? static_cast<QtWindow*>(owner)->widget() : nullptr;
+  if (widget && widget->windowFlags().testFlag(Qt::X11BypassWindowManagerHint)) return nullptr;
+  return widget;
 }
 
 }  // namespace
@@ -29,7 +34,7 @@ MessageAnswer QtToolkit::ShowMessageBox(const std::string& text, MessageButtons 
                   QString::fromStdString(text),
                   yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
   box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
-  KeepAboveClock(box, clockWidgets_);
+  aboveClock_.Keep(box);
   box.exec();
   // Escape and the close button press No, the box's only button with a "no" role.
   switch (box.standardButton(box.clickedButton())) {
@@ -41,8 +46,8 @@ MessageAnswer QtToolkit::ShowMessageBox(const std::string& text, MessageButtons 
 
 DialogAnswer<CharacterStyle> QtToolkit::RunFontDialog(Window* owner,
                                                       const FontDialogRequest& request) {
-  FontChooser dialog(request, metrics_, OwnerOf(owner));
-  KeepAboveClock(dialog, clockWidgets_);
+  FontChooser dialog(request, metrics_, aboveClock_, OwnerOf(owner));
+  aboveClock_.Keep(dialog);
   if (dialog.exec() != QDialog::Accepted) return {DialogOutcome::kCancelled, {}};
   return {DialogOutcome::kChosen, dialog.Answer()};
 }
@@ -55,7 +60,7 @@ DialogAnswer<Colour> QtToolkit::RunColourDialog(Window* owner, Colour initial,
   QColorDialog dialog(ToQColor(initial), OwnerOf(owner));
   // Qt's own dialog shows the custom colours; a desktop's native one may not.
   dialog.setOption(QColorDialog::DontUseNativeDialog);
-  KeepAboveClock(dialog, clockWidgets_);
+  aboveClock_.Keep(dialog);
   if (dialog.exec() != QDialog::Accepted) return {DialogOutcome::kCancelled, 0};
   return {DialogOutcome::kChosen, FromQColor(dialog.selectedColor())};
 }

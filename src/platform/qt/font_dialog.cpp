@@ -55,9 +55,11 @@ class WithoutControlCharacters : public QValidator {
 
 }  // namespace
 
-FontChooser::FontChooser(const FontDialogRequest& request, const Metrics& metrics, QWidget* parent)
+FontChooser::FontChooser(const FontDialogRequest& request, const Metrics& metrics,
+                         AboveClock& aboveClock, QWidget* parent)
     : QDialog(parent),
       metrics_(metrics),
+      aboveClock_(aboveClock),
       colour_(ToQColor(request.preset.colour)),
       face_(new QFontComboBox(this)),
       size_(new QSpinBox(this)),
@@ -123,10 +125,11 @@ void FontChooser::FaceChanged() {
 }
 
 void FontChooser::ChooseColour() {
-  const QColor chosen =
-      QColorDialog::getColor(colour_, this, QString(), QColorDialog::DontUseNativeDialog);
-  if (!chosen.isValid()) return;
-  colour_ = chosen;
+  QColorDialog dialog(colour_, this);
+  dialog.setOption(QColorDialog::DontUseNativeDialog);
+  aboveClock_.Keep(dialog);
+  if (dialog.exec() != QDialog::Accepted) return;
+  colour_ = dialog.selectedColor();
   ShowColour();
   ShowSample();
 }

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include "platform/platform.h"
+#include "platform/qt/above_clock.h"
 #include "platform/qt/units.h"
 
 class QCheckBox;
@@ -19,7 +20,9 @@ namespace quorvel::qt {
 
 class FontChooser : public QDialog {
  public:
-  FontChooser(const FontDialogRequest& request, const Metrics& metrics, QWidget* parent);
+  // The colour dialog it opens keeps clear of the clock and above it too.
+  FontChooser(const FontDialogRequest& request, const Metrics& metrics, AboveClock& aboveClock,
+              QWidget* parent);
 
   // What the user chose; the size is the one shown, within the limits asked for. OK is there
   // only while the face is not blank.
@@ -34,6 +37,7 @@ class FontChooser : public QDialog {
   void ShowSample();
 
   Metrics metrics_;
+  AboveClock& aboveClock_;
   QColor colour_;
   // Children of the dialog, deleted with it.
   QFontComboBox* face_;

@@ -67,8 +67,8 @@ std::unique_ptr<Window> QtToolkit::NewWindow(const WindowOptions& options, Windo
       ReportScreenChanges(main_, events);
       break;
     case WindowKind::kCharacter:
-    case WindowKind::kBackground: clockWidgets_.emplace_back(window->widget()); break;
-    case WindowKind::kDialog: KeepAboveClock(*window->widget(), clockWidgets_); break;
+    case WindowKind::kBackground: aboveClock_.AddClockWindow(window->widget()); break;
+    case WindowKind::kDialog: aboveClock_.Keep(*window->widget()); break;
   }
   return window;
 }

@@ -77,8 +77,8 @@ class QtToolkit final : public Toolkit {
   EventLooks looks_;
   RegionTable regions_;
   QPointer<WindowWidget> main_;
-  // The characters and the square, which every dialog stands above.
-  ClockWidgets clockWidgets_;
+  // Every dialog keeps clear of the characters and the square, and above them.
+  AboveClock aboveClock_;
   SessionEnd sessionEnd_;
   DisplayLoss displayLoss_;
   bool displayGone_ = false;  // the end is then a failure, as Qt's own would have been

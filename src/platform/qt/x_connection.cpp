@@ -11,12 +11,17 @@
 namespace quorvel::qt {
 namespace {
 
-xcb_atom_t CompositorSelection(xcb_connection_t* connection) {
+// The screen that DISPLAY names, as Qt's own connection takes it.
+int ScreenNumber() {
   int screen = 0;
   char* host = nullptr;
   int display = 0;
   if (xcb_parse_display(nullptr, &host, &display, &screen)) std::free(host);
-  const std::string name = "_NET_WM_CM_S" + std::to_string(screen);
+  return screen;
+}
+
+xcb_atom_t CompositorSelection(xcb_connection_t* connection) {
+  const std::string name = "_NET_WM_CM_S" + std::to_string(ScreenNumber());
   std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
       xcb_intern_atom_reply(
           connection,
@@ -31,6 +36,14 @@ xcb_atom_t CompositorSelection(xcb_connection_t* connection) {
 xcb_connection_t* XConnection() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t RootWindow() {
+  xcb_connection_t* connection = XConnection();
+  if (!connection) return XCB_WINDOW_NONE;
+  xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+  for (int i = ScreenNumber(); i > 0 && screens.rem > 0; --i) xcb_screen_next(&screens);
+  return screens.rem > 0 ? screens.data->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
 }
 
 bool CompositorRuns() {
