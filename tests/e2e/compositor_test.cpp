@@ -496,10 +496,27 @@ TEST_P(TerminalUnderClockTest, ClockShowsAtOnceTakesItsClicksAndOpensItsDialog) 
   const CursorBlink cursor(compositor.xwayland_display_name(), terminal.id(), Rect{8, 8, 8, 16},
                            kCursorColour);
   // The terminal was there long before the clock: its maximising and first frames are over.
-  ASSERT_TRUE(PollUntil(kShowTimeout, [&] {
-    return Close(CaptureRoot(host.display()).At(kScreenWidth / 2, kScreenHeight / 2),
-                 kTerminalColour);
-  })) << "the terminal does not show";
+  // Looked for at nine points, as Weston draws its pointer on the screen, over one of them maybe.
+  ScreenImage before;
+  int terminal_points = 0;
+  if (!PollUntil(kShowTimeout, [&] {
+        before = CaptureRoot(host.display());
+        terminal_points = 0;
+        for (int row = 1; row <= 3; ++row) {
+          for (int column = 1; column <= 3; ++column) {
+            if (Close(before.At(kScreenWidth * column / 4, kScreenHeight * row / 4),
+                      kTerminalColour))
+              ++terminal_points;
+          }
+        }
+        return terminal_points >= 8;
+      })) {
+    SaveShot(before, "terminal");
+    FAIL() << "the terminal does not show: " << terminal_points << " of 9 points show its colour, "
+           << Hex(before.At(kScreenWidth / 2, kScreenHeight / 2)) << " at the screen's centre; "
+           << NameOf(GetParam()) << " said:\n"
+           << compositor.Log();
+  }
   std::this_thread::sleep_for(kTerminalSettles);
   ClockOnDisplay clock(compositor.xwayland_display_name());
   ClockWindows windows;
